@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/PlatformPrefs.h"
+
+namespace {
+
+// A fresh folder in the system's temporary folder, removed at the end.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "diner-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A store the size of a full game save: 1,500 keys, a third each of ints, floats and texts
+// (the texts as long as the game's dates and tick counts).
+void FillLikeAFullSave(engine::PlatformPrefs& prefs) {
+  for (int i = 0; i < 500; ++i) {
+    prefs.SetInt("foodParamLevel" + std::to_string(i), i * 7);
+    prefs.SetFloat("charaEatTime" + std::to_string(i), static_cast<float>(i) * 0.37f);
+    prefs.SetString("eventIsOpen" + std::to_string(i), "638712345678901234 2026-01-05T09:00:00");
+  }
+}
+
+void BM_PlatformPrefsFlush1500Keys(benchmark::State& state) {
+  BenchFolder folder;
+  engine::PlatformPrefs prefs(folder.Path());
+  FillLikeAFullSave(prefs);
+  for (auto _ : state) {
+    if (!prefs.Flush()) state.SkipWithError("Flush failed");
+  }
+}
+BENCHMARK(BM_PlatformPrefsFlush1500Keys)->Unit(benchmark::kMicrosecond);
+
+void BM_PlatformPrefsOpen1500Keys(benchmark::State& state) {
+  BenchFolder folder;
+  {
+    engine::PlatformPrefs prefs(folder.Path());
+    FillLikeAFullSave(prefs);
+    if (!prefs.Flush()) state.SkipWithError("Flush failed");
+  }
+  for (auto _ : state) {
+    engine::PlatformPrefs prefs(folder.Path());
+    benchmark::DoNotOptimize(prefs.HasKey("foodParamLevel0"));
+  }
+}
+BENCHMARK(BM_PlatformPrefsOpen1500Keys)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The small text forms of scenario scripts and command-line options.
+namespace ScriptText {
+
+// Splits a line at blanks; double quotes group blanks into one argument ("\"" inside quotes is
+// a quote); a "#" outside quotes starts a comment. Nothing, with a reason, for an open quote.
+std::optional<std::vector<std::string>> Tokenize(std::string_view line, std::string* problem);
+
+// "2.5s", "95m", "3h", "2d", "500ms", or a plain number of seconds. Nothing if malformed or
+// negative.
+std::optional<double> ParseDuration(std::string_view text);
+
+}  // namespace ScriptText

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/PlatformPrefs.h"
+#include "engine/Settings.h"
+#include "engine/WallClock.h"
+#include "engine/World.h"
+
+// One run of the app, from its start to its quit (or crash): the preference store read from
+// the data folder and the world with the game's scenes. The scenario runner and the desktop
+// loop both drive it; a new Launch after Quit or Crash is a new start of the app.
+class Session {
+ public:
+  struct Config {
+    engine::Backend* backend = nullptr;
+    engine::WallClock* clock = nullptr;
+    engine::Settings* settings = nullptr;
+    std::filesystem::path dataFolder;
+    std::filesystem::path runtimeDir;
+    std::string deviceId;
+    uint64_t seed = 1;
+  };
+
+  explicit Session(Config config);
+  ~Session();
+
+  void Launch();
+  // Quit as the player does: the game saves, then the app ends.
+  void Quit();
+  // The app ends without a word: whatever was not flushed is lost.
+  void Crash();
+  void ToBackground();
+  void ToForeground();
+
+  bool running() const { return world_ != nullptr; }
+  bool inBackground() const { return inBackground_; }
+  engine::World* world() const { return world_.get(); }
+  engine::PlatformPrefs* prefs() const { return prefs_.get(); }
+  Config& config() { return config_; }
+
+  // One frame of `seconds`: the backend's events, the world's step, the picture. While the app
+  // is in the background no frame runs (as on a phone); the wall clock goes on regardless.
+  void Frame(float seconds, bool present);
+  // Handles the lifecycle events a backend reported; returns false once the app should end.
+  bool Handle(const std::vector<engine::AppEvent>& events);
+
+ private:
+  void TearDown();
+  Config config_;
+  std::unique_ptr<engine::PlatformPrefs> prefs_;
+  std::unique_ptr<engine::World> world_;
+  bool inBackground_ = false;
+};

@@ -1,0 +1,145 @@
+#include "core/ExecManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/PreferenceStore.h"
+#include "core/TimeManager.h"
+#include "core/scriptManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/WallClock.h"
+#include "engine/World.h"
+
+namespace {
+
+// Shortest general form with up to 15 significant digits, "." as the decimal point.
+std::string DecimalText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+double ParseDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+bool ParseBool(const std::string& text) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == "true";
+}
+
+}  // namespace
+
+void ExecManager::Awake() {
+  clock_ = scriptManager::timeManagerScript(world());
+  Now().isFinish = true;
+}
+
+void ExecManager::Update() { DoExec(false); }
+
+std::string ExecManager::Key(const char* suffix) const { return gameObject()->name() + suffix; }
+
+void ExecManager::StartExec(int id) {
+  if (id < 0 || id >= EXEC_LIST_MAX) {
+    engine::Log::Error("ExecManager: no task " + std::to_string(id));
+    return;
+  }
+  current_ = id;
+  Now().isFinish = false;
+  Now().count = 0;
+  Now().startTime = clock_ ? clock_->GetNowTime() : world().clock().Now();
+}
+
+void ExecManager::SetExecID(int id) {
+  if (id < 0 || id >= EXEC_LIST_MAX) {
+    engine::Log::Error("ExecManager: no task " + std::to_string(id));
+    return;
+  }
+  bool finished = Now().isFinish;
+  current_ = id;
+  Now().isFinish = finished;
+  Now().startTime = clock_ ? clock_->GetNowTime() : world().clock().Now();
+}
+
+int ExecManager::GetExecID() const { return Now().isFinish ? -1 : Now().id; }
+
+double ExecManager::GetTime(int i) const {
+  return i >= 0 && i < EXEC_LIST_MAX ? execInfoList[static_cast<size_t>(i)].time : 0;
+}
+
+int ExecManager::GetCost(int i) const {
+  return i >= 0 && i < EXEC_LIST_MAX ? execInfoList[static_cast<size_t>(i)].cost : 0;
+}
+
+float ExecManager::GetElapseSec() {
+  if (!clock_) return 0;
+  return static_cast<float>(clock_->GetElapseSec(Now().startTime));
+}
+
+double ExecManager::GetElapseSecFromEnd() {
+  if (!Now().isFinish) return 0;
+  return GetElapseSec() - Now().time;
+}
+
+void ExecManager::DoExec(bool isLoad) {
+  ExecInfo& info = Now();
+  if (info.isFinish && !isLoad) return;
+  if (!clock_) return;
+  double a = clock_->GetElapseSec(info.startTime);
+  double b = a;
+  if (a >= info.time && !info.isLoop) b = info.time;
+  elapse = b - info.count * info.spanBase;
+  double r = elapse;
+  auto span = static_cast<int64_t>(std::trunc(info.spanBase));
+  if (span != 0) {
+    int64_t n = static_cast<int64_t>(std::trunc(elapse)) / span;
+    r = elapse - info.spanBase * static_cast<double>(n);
+    engine::Ref<ExecManager> self(this);
+    for (int64_t i = 0; i < n; ++i) {
+      ++info.count;
+      if (engine::GameObject* target = execObject.get())
+        target->SendMessage(isLoad ? kExecFromLoad : kExec);
+      if (!self) return;
+    }
+  }
+  if (!info.isLoop && b >= info.time) info.isFinish = true;
+  if (info.isLoop && elapse >= info.spanBase) {
+    info.count = 0;
+    int64_t now = clock_->GetNowTime();
+    info.startTime = now;
+    if (isLoad) {
+      engine::Log::Info("Over time" + DecimalText(r));
+      int64_t carried = clock_->GetNowTimeAddSec(-r);
+      engine::Log::Info("Diff = " + std::to_string(carried - info.startTime));
+      info.startTime = carried;
+    }
+  }
+}
+
+void ExecManager::Save() {
+  const ExecInfo& info = Now();
+  PreferenceStore::SetInt(Key("ID"), info.id);
+  PreferenceStore::SetString(Key("TIME"), DecimalText(info.time));
+  PreferenceStore::SetInt(Key("COST"), info.cost);
+  PreferenceStore::SetInt(Key("LEVEL"), info.level);
+  PreferenceStore::SetString(Key("SPANBASE"), DecimalText(info.spanBase));
+  PreferenceStore::SetInt(Key("COUNT"), info.count);
+  PreferenceStore::SetString(Key("STARTTIME"), std::to_string(info.startTime));
+  PreferenceStore::SetString(Key("ISFINISH"), info.isFinish ? "True" : "False");
+  PreferenceStore::SetString(Key("ISLOOP"), info.isLoop ? "True" : "False");
+}
+
+void ExecManager::Load() {
+  if (!PreferenceStore::HasKey(Key("ID"))) return;
+  ExecInfo& info = Now();
+  info.id = PreferenceStore::GetInt(Key("ID"));
+  info.time = ParseDecimal(PreferenceStore::GetString(Key("TIME"), "0"));
+  info.cost = PreferenceStore::GetInt(Key("COST"));
+  info.level = PreferenceStore::GetInt(Key("LEVEL"));
+  info.spanBase = ParseDecimal(PreferenceStore::GetString(Key("SPANBASE"), "0"));
+  info.count = PreferenceStore::GetInt(Key("COUNT"));
+  info.startTime = clock_ ? clock_->LoadTime(Key("STARTTIME")) : 0;
+  info.isFinish = ParseBool(PreferenceStore::GetString(Key("ISFINISH"), "False"));
+  info.isLoop = ParseBool(PreferenceStore::GetString(Key("ISLOOP"), "False"));
+  DoExec(true);
+}

@@ -1,0 +1,344 @@
+#include "core/gameManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/ExecManager.h"
+#include "core/PreferenceStore.h"
+#include "core/RandomEntry.h"
+#include "core/scriptManager.h"
+#include "core/weekManager.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Inspector.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/WallClock.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// The controller's keys of the preference store.
+constexpr const char* kIsBgm = "isBgm";
+constexpr const char* kIsSe = "isSe";
+constexpr const char* kIsPush = "isPush";
+constexpr const char* kIsReview = "isReview";
+constexpr const char* kMoney = "money";
+constexpr const char* kTotalMoney = "totalMoney";
+constexpr const char* kReviewCount = "reviewCount";
+constexpr const char* kIsFeverMode = "isFeverMode";
+constexpr const char* kEndTime = "endTime";
+constexpr const char* kFever = "fever";
+constexpr const char* kHelp = "Help";
+
+const char* BoolText(bool v) { return v ? "True" : "False"; }
+
+bool ReadBool(const char* key) {
+  std::string text = PreferenceStore::GetString(key, "False");
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text == "true";
+}
+
+// "MM/dd/yyyy HH:mm:ss", the invariant culture's short date and long time.
+std::string EndTimeText(engine::Ticks ticks) {
+  engine::DateTime d = engine::FromTicks(ticks);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", d.month, d.day, d.year, d.hour, d.minute, d.second);
+  return buf;
+}
+
+std::optional<engine::Ticks> ParseEndTime(const std::string& text) {
+  engine::DateTime d;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &d.month, &d.day, &d.year, &d.hour, &d.minute,
+                  &d.second, &tail) != 6)
+    return std::nullopt;
+  std::string iso = engine::FormatIsoDateTime(d);
+  if (!engine::ParseIsoDateTime(iso)) return std::nullopt;
+  return engine::ToTicks(d);
+}
+
+}  // namespace
+
+void gameManager::Configure(engine::Config& config, engine::SceneLinks& links) {
+  config.Read("reviewTiming", reviewTiming);
+  config.Read("adPresentWeight", adPresentWeight);
+  config.Read("iosStoreUrl", iosStoreUrl);
+  config.Read("androidStorUrl", androidStorUrl);
+  config.Read("tosUrl", tosUrl);
+  config.Read("sctUrl", sctUrl);
+  config.Read("privacyPolicyUrl", privacyPolicyUrl);
+  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
+    std::string name;
+    config.Read(field, name);
+    if (!name.empty()) links.Object(name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
+  };
+  link("feverTemplate", feverTemplate);
+  link("coinBurstTemplate", coinBurstTemplate);
+  link("coinObj", coinObj);
+  link("reviewTemplate", reviewTemplate);
+  link("recoverInfo", recoverInfo);
+  std::string label;
+  config.Read("moneyText", label);
+  if (!label.empty())
+    links.Object(label, [this](engine::GameObject* o) { moneyText = o->GetComponent<engine::Text>(); }, config.where());
+  std::vector<std::string> items;
+  config.Read("shopItem", items);
+  shopItem.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i)
+    links.Object(items[i], [this, i](engine::GameObject* o) { shopItem[i] = o; }, config.where() + "/shopItem");
+}
+
+void gameManager::Awake() {
+  // A new start of the app: nothing is open yet.
+  windowOpen = 0;
+  RegisterInspection();
+}
+
+void gameManager::Start() {
+  StartupLoad();
+  ShowMoney();
+}
+
+void gameManager::Update() {
+  // The rewarded video's flag is checked here once the advertising issue provides it.
+}
+
+void gameManager::ShowMoney() {
+  if (moneyText) moneyText->text = std::to_string(money);
+}
+
+void gameManager::AddMoney(int add, bool addXP) {
+  money = static_cast<int>(std::clamp<long long>(static_cast<long long>(money) + add, 0, MONEYMAX));
+  ShowMoney();
+  if (addXP) {
+    totalMoney = static_cast<int>(std::clamp<long long>(static_cast<long long>(totalMoney) + add, 0, MONEYMAX));
+    // shopLvManager.UpdateXP(false) takes its place here when the shop level lands.
+  }
+}
+
+void gameManager::SubMoney(int sub) {
+  money = static_cast<int>(std::clamp<long long>(static_cast<long long>(money) - sub, 0, MONEYMAX));
+  ShowMoney();
+}
+
+void gameManager::SetIsPush(bool v) {
+  isPush = v;
+  if (engine::GameObject* o = world().Find("localNotification")) {
+    o->SendMessage("SetCanNotification", v ? 1 : 0);
+    if (!v) o->SendMessage("CancelAll");
+  }
+}
+
+void gameManager::GotoFeverMode() {
+  isFeverMode = true;
+  if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate)
+    world().Instantiate(feverTemplate.get(), timers);
+  else
+    engine::Log::Info("fever timer not created: no TimerGrp or fever template yet");
+  // customerManager.CalcNextSpanTime() takes its place here when the customers land.
+}
+
+void gameManager::GetPresent() {
+  if (!PreferenceStore::HasKey(kFever)) {
+    GotoFeverMode();
+    PreferenceStore::SetInt(kFever, 1);
+    return;
+  }
+  engine::GameObject* pickerObject = world().Find("randomEntry");
+  RandomEntry* picker = pickerObject ? pickerObject->GetComponent<RandomEntry>() : nullptr;
+  if (!picker) {
+    engine::Log::Error("randomEntryが見つかりません。");
+    return;
+  }
+  picker->Init();
+  for (size_t i = 0; i < adPresentWeight.size(); ++i)
+    picker->Add(static_cast<int>(i), adPresentWeight[i]);  // + buildManager.feverWeight on entry 0
+  switch (picker->Get()) {
+    case 0:
+      GotoFeverMode();
+      break;
+    case 1:
+      if (coinBurstTemplate) world().Instantiate(coinBurstTemplate.get());
+      else engine::Log::Info("coin burst not created: no template yet");
+      break;
+    case 2:
+      if (engine::GameObject* canvas = world().Find("Canvas"); canvas && recoverInfo)
+        world().Instantiate(recoverInfo.get(), canvas);
+      if (engine::GameObject* cook = world().Find("cookPointManager")) cook->SendMessage("FullRecover");
+      break;
+    default:
+      engine::Log::Error("動画広告おもみエラー！！！");
+  }
+}
+
+void gameManager::GetCoin() {
+  if (!coinObj) {
+    engine::Log::Info("coin shower skipped: no coin template yet");
+    return;
+  }
+  engine::GameObject* canvas = world().Find("Canvas");
+  engine::Camera* camera = world().mainCamera();
+  float cameraX = camera ? camera->gameObject()->position().x : 0;
+  int coins = 1;  // shopLvManager.GetLv() once the shop level lands
+  for (int i = 0; i < coins; ++i) {
+    engine::GameObject* coin = world().Instantiate(coinObj.get());
+    coin->SetPosition({cameraX + world().random().Range(-100.f, 100.f), world().random().Range(-200.f, 200.f), 0});
+    coin->localRotation = 0;
+    if (canvas) coin->SetParent(canvas, true);
+    coin->SendMessage("SetCanGetXP", 0);
+  }
+}
+
+void gameManager::LoadOwnKeys() {
+  if (PreferenceStore::HasKey(kIsBgm)) {
+    isBgm = ReadBool(kIsBgm);
+    isSe = ReadBool(kIsSe);
+    isPush = ReadBool(kIsPush);
+    isReview = ReadBool(kIsReview);
+    if (engine::GameObject* sound = world().Find("SoundManager")) {
+      if (!isBgm) sound->SendMessage("OffBGM");
+      if (!isSe) sound->SendMessage("OffSE");
+    }
+    reviewCount = PreferenceStore::GetInt(kReviewCount) + 1;
+    if (reviewCount >= reviewTiming && !isReview) {
+      if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
+        world().Instantiate(reviewTemplate.get(), canvas);
+      reviewCount = 0;
+    }
+    money = std::clamp(PreferenceStore::GetInt(kMoney), 0, MONEYMAX);
+    totalMoney = std::clamp(PreferenceStore::GetInt(kTotalMoney), 0, MONEYMAX);
+    engine::Log::Debug("money : " + std::to_string(money));
+    engine::Log::Debug("totalMoney : " + std::to_string(totalMoney));
+  }
+  for (auto& item : shopItem)
+    if (item) item->SetActive(true);
+  if (PreferenceStore::HasKey(kHelp)) {
+    if (engine::GameObject* help = world().Find("HelpManager")) world().Destroy(help);
+  }
+  if (PreferenceStore::HasKey(kIsFeverMode) && ReadBool(kIsFeverMode)) {
+    isFeverMode = true;
+    if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate) {
+      engine::GameObject* timer = world().Instantiate(feverTemplate.get(), timers);
+      timer->SendMessage("Load");
+    }
+  }
+}
+
+void gameManager::StartupLoad() {
+  isLoad = true;
+  LoadOwnKeys();
+  // The managers' own state, in this order. (Story data, dishes, equipment and customers take
+  // their places before the week as their subsystems land.)
+  if (auto* week = scriptManager::weekManagerScript(world())) week->Load();
+  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Load();
+  // Then the stock, the customers who were in the shop, the places, the background customers.
+  ServeBackgroundCustomers();
+  // Then cook points and shop level, before the cook-point task.
+  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  // Without a walk-through in the game there is nothing to finish before saving starts.
+  if (!PreferenceStore::HasKey(kHelp) && !world().Find("tutorialManager")) {
+    engine::Log::Info("no walk-through in this build: saving starts now");
+    PreferenceStore::SetInt(kHelp, 1);
+  }
+}
+
+void gameManager::SaveAll() {
+  if (!isLoad || !PreferenceStore::HasKey(kHelp)) return;
+  PreferenceStore::SetString(kIsBgm, BoolText(isBgm));
+  PreferenceStore::SetString(kIsSe, BoolText(isSe));
+  PreferenceStore::SetString(kIsPush, BoolText(isPush));
+  PreferenceStore::SetString(kIsReview, BoolText(isReview));
+  PreferenceStore::SetInt(kMoney, money);
+  PreferenceStore::SetInt(kTotalMoney, totalMoney);
+  PreferenceStore::SetString(kIsFeverMode, BoolText(isFeverMode));
+  if (isFeverMode)
+    if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
+  PreferenceStore::SetInt(kReviewCount, reviewCount);
+  if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
+  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
+  PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
+  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Save();
+  if (!PreferenceStore::Flush()) engine::Log::Error("the game could not be saved");
+}
+
+void gameManager::ServeBackgroundCustomers() {
+  if (!PreferenceStore::HasKey(kEndTime)) return;
+  std::string text = PreferenceStore::GetString(kEndTime, "");
+  auto end = ParseEndTime(text);
+  if (!end) {
+    engine::Log::Error("saved endTime is not a date and time: " + text);
+    return;
+  }
+  double minutes = static_cast<double>(world().clock().Now() - *end) / (60.0 * engine::kTicksPerSecond);
+  if (minutes <= 0) return;
+  int customers = static_cast<int>(minutes) / backGroundCustomerTime;
+  engine::Log::Info("background customers: " + std::to_string(customers));
+  // customerManager.CreateBackGroundCustomer(customers) seats them when the customers land.
+}
+
+void gameManager::GoToBackground() {
+  isBackGround = true;
+  SaveAll();
+  engine::GameObject* reminder = world().Find("localNotification");
+  if (!reminder) return;
+  int freePlaces = 0;  // customerManager.GetEmptyPlace() once the customers land
+  int seconds = 900 * freePlaces;
+  if (seconds == 0) {
+    reminder->SendMessage("AddReminder", "1:86400");
+  } else {
+    reminder->SendMessage("AddReminder", "0:" + std::to_string(seconds));
+    reminder->SendMessage("AddReminder", "1:" + std::to_string(seconds));
+  }
+}
+
+void gameManager::ReturnFromBackground() {
+  if (engine::GameObject* reminder = world().Find("localNotification")) reminder->SendMessage("CancelAll");
+  if (!isBackGround) return;
+  ServeBackgroundCustomers();
+  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  isBackGround = false;
+}
+
+void gameManager::OnApplicationPause(bool paused) {
+  if (paused) GoToBackground();
+  else ReturnFromBackground();
+}
+
+void gameManager::OnApplicationQuit() { SaveAll(); }
+
+void gameManager::RegisterInspection() {
+  engine::Inspector& inspector = world().inspector();
+  inspector.AddSnapshot("money", this, [this] { return money; });
+  inspector.AddSnapshot("totalMoney", this, [this] { return totalMoney; });
+  inspector.AddSnapshot("isFeverMode", this, [this] { return isFeverMode; });
+  inspector.AddSnapshot("windowOpen", this, [] { return windowOpen; });
+  inspector.AddSnapshot("isBgm", this, [this] { return isBgm; });
+  inspector.AddSnapshot("isSe", this, [this] { return isSe; });
+  inspector.AddSnapshot("isPush", this, [this] { return isPush; });
+  inspector.AddSnapshot("reviewCount", this, [this] { return reviewCount; });
+  inspector.AddCommand("gameManager.AddMoney", this, "gameManager.AddMoney N BOOL", [this](const auto& a) -> std::string {
+    int n = 0;
+    bool xp = false;
+    if (a.size() != 2 || !engine::ParseIntArg(a[0], &n) || !engine::ParseBoolArg(a[1], &xp)) return "wants N and true/false";
+    AddMoney(n, xp);
+    return "";
+  });
+  inspector.AddCommand("gameManager.SubMoney", this, "gameManager.SubMoney N", [this](const auto& a) -> std::string {
+    int n = 0;
+    if (a.size() != 1 || !engine::ParseIntArg(a[0], &n)) return "wants N";
+    SubMoney(n);
+    return "";
+  });
+  auto noArgs = [&](const char* name, void (gameManager::*op)()) {
+    inspector.AddCommand(name, this, name, [this, op](const auto& a) -> std::string {
+      if (!a.empty()) return "takes no arguments";
+      (this->*op)();
+      return "";
+    });
+  };
+  noArgs("gameManager.GotoFeverMode", &gameManager::GotoFeverMode);
+  noArgs("gameManager.GetPresent", &gameManager::GetPresent);
+  noArgs("gameManager.GetCoin", &gameManager::GetCoin);
+}

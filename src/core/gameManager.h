@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Config;
+class GameObject;
+class SceneLinks;
+class Text;
+}
+
+// The game controller: money and lifetime earnings, the music, effect and notification
+// switches, the review counter and the fever flag; the start-up load and the save sequence in
+// their fixed order; the credit of time spent away; the rewarded present.
+class gameManager : public engine::Behaviour<gameManager> {
+ public:
+  static constexpr int MONEYMAX = 9999999;
+  static constexpr int backGroundCustomerTime = 30;
+
+  // Class-wide values (one copy for the app).
+  static inline int windowOpen = 0;
+  static inline int XpRate = 2;
+  static inline float recoverLifeSpeed = 2;
+  static inline float feverSpeedRate = 2;
+
+  int money = 0;
+  int totalMoney = 0;
+  engine::Ref<engine::Text> moneyText;
+  bool isBgm = true;
+  bool isSe = true;
+  bool isPush = true;
+  bool isReview = false;
+  int reviewTiming = 4;
+  int reviewCount = 0;
+  bool isFeverMode = false;
+  bool isLoad = false;
+  bool isBackGround = false;
+  std::vector<int> adPresentWeight{1, 1, 1};
+  std::vector<engine::Ref<engine::GameObject>> shopItem;
+  engine::Ref<engine::GameObject> feverTemplate;
+  engine::Ref<engine::GameObject> coinBurstTemplate;
+  engine::Ref<engine::GameObject> coinObj;
+  engine::Ref<engine::GameObject> reviewTemplate;
+  engine::Ref<engine::GameObject> recoverInfo;
+  std::string iosStoreUrl, androidStorUrl, tosUrl, sctUrl, privacyPolicyUrl;
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void AddMoney(int add, bool addXP);
+  void SubMoney(int sub);
+  int GetTotalMoney() const { return totalMoney; }
+  void GetPresent();
+  void GetCoin();
+  void GotoFeverMode();
+  void QuitFeverMode() { isFeverMode = false; }
+  bool GetIsBgm() const { return isBgm; }
+  void SetIsBgm(bool v) { isBgm = v; }
+  bool GetIsSe() const { return isSe; }
+  void SetIsSe(bool v) { isSe = v; }
+  bool GetIsPush() const { return isPush; }
+  void SetIsPush(bool v);
+  void OnIsReview() { isReview = true; }
+  const std::string& GetIosStoreUrl() const { return iosStoreUrl; }
+  const std::string& GetAndroidStoreUrl() const { return androidStorUrl; }
+  const std::string& GetTosUrl() const { return tosUrl; }
+  const std::string& GetSctUrl() const { return sctUrl; }
+  const std::string& GetPrivacyPolicyUrl() const { return privacyPolicyUrl; }
+
+  // The fixed sequences.
+  void StartupLoad();
+  void SaveAll();
+  void ServeBackgroundCustomers();
+  void GoToBackground();
+  void ReturnFromBackground();
+
+ private:
+  void LoadOwnKeys();
+  void ShowMoney();
+  void RegisterInspection();
+};

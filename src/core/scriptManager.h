@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+
+class TimeManager;
+class ExecManager;
+class weekManager;
+class localizeManager;
+class fontManager;
+
+// The manager registry: each accessor finds its manager once, by the name of its scene object,
+// and keeps it. A slot whose manager is gone (a new start of the app) is looked up again.
+// A failed lookup logs "<name>が見つかりません。" and yields null; callers skip their work.
+class scriptManager {
+ public:
+  static TimeManager* timeManagerScript(engine::World& world);
+  static ExecManager* weekExecManagerScript(engine::World& world);
+  static ExecManager* hpExecManagerScript(engine::World& world);
+  static weekManager* weekManagerScript(engine::World& world);
+  static localizeManager* localizeManagerScript(engine::World& world);
+  static fontManager* fontManagerScript(engine::World& world);
+
+  // The lookup every accessor makes.
+  template <class T>
+  static T* Lookup(engine::World& world, engine::Ref<T>& slot, const char* objectName,
+                   const char* missingLine) {
+    if (T* cached = slot.get(); cached && &cached->world() == &world) return cached;
+    slot = nullptr;
+    if (engine::GameObject* object = world.Find(objectName)) slot = object->GetComponent<T>();
+    if (!slot) {
+      engine::Log::Error(missingLine);
+      engine::Log::DebuggerBreak();
+    }
+    return slot.get();
+  }
+};

@@ -1,0 +1,86 @@
+#include "core/weekManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/ExecManager.h"
+#include "core/PreferenceStore.h"
+#include "core/scriptManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "presentation/localizeManager.h"
+
+namespace {
+
+constexpr const char* kDayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                      "Friday", "Saturday", "Sunday"};
+constexpr const char* kDayText = "dayText";
+constexpr const char* kNextDayTimeText = "nextDayTimeText";
+
+}  // namespace
+
+const char* weekManager::DayName(DAY day) {
+  auto i = static_cast<size_t>(day);
+  return i < 7 ? kDayNames[i] : "ALL";
+}
+
+void weekManager::Configure(engine::Config& config, engine::SceneLinks&) {
+  std::vector<std::string> keys;
+  config.Read("weekString", keys);
+  if (!keys.empty() && keys.size() != 7) return config.Error("weekString", "expected seven keys");
+  for (size_t i = 0; i < keys.size(); ++i) weekString[i] = keys[i];
+}
+
+void weekManager::RegisterMessages(engine::MessageTable& table) {
+  table.On(ExecManager::kExec, [this] { Exec(); });
+  table.On(ExecManager::kExecFromLoad, [this] { ExecFromLoad(); });
+}
+
+void weekManager::Awake() {
+  if (localizeManager* texts = scriptManager::localizeManagerScript(world()))
+    for (auto& key : weekString) key = texts->GetString(key);
+}
+
+void weekManager::Start() { nextDayTimeText = world().Find(kNextDayTimeText); }
+
+std::string weekManager::Countdown(int s) {
+  if (s < 0) s = 0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", s / 3600, s % 3600 / 60, s % 3600 % 60);
+  return buf;
+}
+
+void weekManager::Update() {
+  ExecManager* task = scriptManager::weekExecManagerScript(world());
+  if (!task || !nextDayTimeText) return;
+  auto left = static_cast<int>(std::trunc(task->GetTime(0) - task->GetElapseSec()));
+  nextDayTimeText->SendMessage("SetText", Countdown(left));
+}
+
+void weekManager::NextDay() {
+  int next = static_cast<int>(nowDay) + 1;
+  nowDay = next >= 7 ? DAY::Monday : static_cast<DAY>(next);
+  ShowDay();
+}
+
+void weekManager::ShowDay() {
+  if (engine::GameObject* label = world().Find(kDayText))
+    label->SendMessage("SetText", weekString[static_cast<size_t>(nowDay)]);
+}
+
+void weekManager::Save() { PreferenceStore::SetString(kKey, DayName(nowDay)); }
+
+void weekManager::Load() {
+  if (PreferenceStore::HasKey(kKey)) {
+    std::string name = PreferenceStore::GetString(kKey, "Monday");
+    bool found = false;
+    for (int i = 0; i < 7; ++i)
+      if (name == kDayNames[i]) nowDay = static_cast<DAY>(i), found = true;
+    if (!found) engine::Log::Error("saved day " + name + " is not a day of the week; keeping " + DayName(nowDay));
+  } else if (ExecManager* task = scriptManager::weekExecManagerScript(world())) {
+    task->StartExec(0);
+  }
+  ShowDay();
+}

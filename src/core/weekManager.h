@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Config;
+class GameObject;
+class SceneLinks;
+}
+
+// The game week: the current day, advanced once per span of the "weekExecManager" task, also
+// while the app is closed; the day's name on "dayText" and the time left on "nextDayTimeText".
+class weekManager : public engine::Behaviour<weekManager> {
+ public:
+  enum class DAY { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, ALL };
+  static constexpr const char* kKey = "nowDay";
+  static const char* DayName(DAY day);
+
+  DAY nowDay = DAY::Monday;
+  std::array<std::string, 7> weekString{"day_Monday",   "day_Tuesday", "day_Wednesday", "day_Thursday",
+                                        "day_Friday", "day_Saturday", "day_Sunday"};
+  engine::Ref<engine::GameObject> nextDayTimeText;
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  int GetDayNowIndex() const { return static_cast<int>(nowDay); }
+  void Exec() { NextDay(); }
+  void ExecFromLoad() { NextDay(); }
+  void Save();
+  void Load();
+  // "HH:MM:SS" for a number of seconds (hours may pass 99).
+  static std::string Countdown(int seconds);
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
+
+ private:
+  void NextDay();
+  void ShowDay();
+};

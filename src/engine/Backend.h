@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+
+namespace engine {
+
+class AudioBackend;
+class TextMeasurer;
+
+// A platform the game runs on: the desktop window (SDL) or nothing at all (headless).
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual AudioBackend& audio() = 0;
+  virtual TextMeasurer& text() = 0;
+  // Moves pending window and input events into the world (pointer and back key into its
+  // input queue, the window size into its screen size) and returns the lifecycle events
+  // seen: minimised = ToBackground, restored = ToForeground, closed = Quit.
+  virtual std::vector<AppEvent> PollEvents(World& world) = 0;
+  // Draws the world as it stands.
+  virtual void Present(World& world) = 0;
+  // Writes what the window shows as a PNG.
+  virtual bool SaveScreenshot(const std::filesystem::path& file, std::string* error) = 0;
+  // True for a real window that a person looks at.
+  virtual bool interactive() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/FileOps.h"
+
+namespace engine {
+
+// The real file system, through POSIX calls (fsync for durability).
+class PosixFileOps : public FileOps {
+ public:
+  std::error_code Read(const std::filesystem::path& file, std::string& bytes) override;
+  bool Exists(const std::filesystem::path& path) override;
+  std::error_code CreateFolders(const std::filesystem::path& folder) override;
+  std::error_code Write(const std::filesystem::path& file, std::string_view bytes) override;
+  std::error_code SyncFile(const std::filesystem::path& file) override;
+  std::error_code Rename(const std::filesystem::path& from,
+                         const std::filesystem::path& to) override;
+  std::error_code SyncFolder(const std::filesystem::path& folder) override;
+  std::error_code Remove(const std::filesystem::path& file) override;
+};
+
+}  // namespace engine

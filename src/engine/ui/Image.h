@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RendererBehaviour.h"
+
+namespace engine {
+
+class SpriteMesh;
+
+// A picture stretched over its object's rectangle, tinted by its colour; a plain coloured
+// rectangle while it has no sprite. A filled image shows only a share of itself (a gauge,
+// a countdown ring).
+class Image : public RendererBehaviour<Image, Graphic> {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+  Sprite sprite;
+  // Drawn instead of `sprite` while valid: a button's sprite swap leaves `sprite` alone.
+  Sprite overrideSprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  // Where a fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+  // Radial360: 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin = 0;
+  bool fillClockwise = true;  // Radial360 only
+  float fillAmount = 1;       // 0..1
+  // Keeps the sprite's proportions, centred in the rectangle, instead of stretching it.
+  bool preserveAspect = false;
+
+  // The sprite of that resource name (nothing, logged, if it is missing).
+  void SetSprite(std::string_view name);
+  const Sprite& activeSprite() const { return overrideSprite.valid() ? overrideSprite : sprite; }
+  // Sizes the object to the sprite's pixels.
+  void SetNativeSize();
+
+  void Draw(DrawContext& context) const override;
+
+ private:
+  Rect DrawnRect() const;
+  void AddFill(SpriteMesh& mesh, Rect r, float amount) const;
+  void AddRadialFill(SpriteMesh& mesh, Rect r, float amount) const;
+};
+
+}  // namespace engine

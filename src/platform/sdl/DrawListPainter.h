@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "engine/Render.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/ViewMapping.h"
+
+namespace sdl {
+
+class FontLibrary;
+
+// Draws a frame's draw list on the window's renderer: black around the camera's viewport, the
+// camera's background inside it, then every item in order, clipped to the viewport and to its
+// masks. Runs of triangles that share a texture and a clip go to the renderer in one call.
+class DrawListPainter {
+ public:
+  DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+
+  void Paint(const engine::DrawList& list, const ViewMapping& view);
+
+ private:
+  // The pixels an item may cover; empty when it is clipped away entirely.
+  SDL_Rect ClipOf(const engine::DrawItem& item, const ViewMapping& view) const;
+  void ClearAround(SDL_Rect viewport, SDL_Color background);
+  void AddTriangles(const engine::DrawItem& item, const ViewMapping& view, SDL_Rect clip);
+  void DrawText(const engine::DrawItem& item, const ViewMapping& view, SDL_Rect clip);
+  void Flush();
+  void SetClip(SDL_Rect clip);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  TextureCache textures_;
+  TextCache texts_;
+  std::vector<SDL_Vertex> batch_;
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_Rect batchClip_{};
+  bool batchTranslucent_ = false;
+  SDL_Rect currentClip_{};
+  bool clipSet_ = false;
+};
+
+}  // namespace sdl

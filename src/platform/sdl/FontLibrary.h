@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/sdl/FontFile.h"
+#include "platform/sdl/LruCache.h"
+#include "platform/sdl/SdlPtr.h"
+
+namespace sdl {
+
+// The faces the game's texts are set in.
+enum class FontFace { Regular, Bold, Chinese, ChineseBold };
+
+// Finds the game's fonts and opens them at the pixel sizes asked for. Text components name
+// their font: "" or "regular" (Japanese), "bold", "sc" (simplified Chinese), "sc-bold".
+class FontLibrary {
+ public:
+  static constexpr std::string_view kRegular = "regular";
+  static constexpr std::string_view kBold = "bold";
+  static constexpr std::string_view kChinese = "sc";
+  static constexpr std::string_view kChineseBold = "sc-bold";
+
+  // Font files chosen in the settings; an empty path means "ask fontconfig".
+  struct Files {
+    std::filesystem::path regular;
+    std::filesystem::path bold;
+  };
+
+  // Looks every face up: in the chosen file first, else among the installed Noto Sans CJK
+  // faces. A missing bold or Chinese face is replaced by the nearest one found, with a log line.
+  // Without a Japanese face no text can be drawn: null, and `error` says what was looked for.
+  static std::unique_ptr<FontLibrary> Create(const Files& files, std::string* error);
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The face a font name stands for. An unknown name is logged once and set in the regular face.
+  FontFace FaceFor(const std::string& name);
+  const FontFile& file(FontFace face) const { return files_[static_cast<size_t>(face)]; }
+
+  // `face` at `pixelSize`, kept open for the next calls. Null (logged once) when it cannot be
+  // opened; null without a word for sizes under one pixel. The pointer is valid until the next
+  // call to Open.
+  TTF_Font* Open(FontFace face, int pixelSize);
+
+ private:
+  using Faces = std::array<FontFile, 4>;
+  explicit FontLibrary(Faces files);
+
+  Faces files_;
+  LruCache<std::pair<FontFace, int>, SdlPtr<TTF_Font>> open_;
+  std::set<std::string, std::less<>> reported_;
+};
+
+}  // namespace sdl

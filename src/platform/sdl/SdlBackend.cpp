@@ -1,0 +1,212 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlTextMeasurer.h"
+
+namespace sdl {
+namespace {
+
+using engine::AppEvent;
+using engine::Vec2;
+
+// Small enough for any screen, large enough that the layout stays recognisable.
+constexpr int kMinimumWidth = 160;
+constexpr int kMinimumHeight = 284;
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string* error) {
+  auto fail = [&](std::string reason) {
+    if (error) *error = std::move(reason);
+    return nullptr;
+  };
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  backend->hidden_ = options.hidden;
+
+  // The app paces its frames itself; waiting for the display's refresh would only add latency.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return fail(std::string("cannot open a window (no display?): ") + SDL_GetError());
+  backend->videoStarted_ = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    return fail(std::string("cannot read PNG pictures: ") + IMG_GetError());
+
+  // Fonts come first: without them there is no point in showing a window.
+  backend->fonts_ = FontLibrary::Create({options.fontPath, options.fontBoldPath}, error);
+  if (!backend->fonts_) return nullptr;
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  backend->window_.reset(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      std::max(options.width, kMinimumWidth), std::max(options.height, kMinimumHeight), flags));
+  if (!backend->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(backend->window_.get(), kMinimumWidth, kMinimumHeight);
+
+  backend->renderer_.reset(
+      SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!backend->renderer_)
+    backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!backend->renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
+
+  backend->measurer_ = std::make_unique<SdlTextMeasurer>(*backend->fonts_);
+  backend->audio_ = std::make_unique<SdlAudio>();
+  backend->painter_ = std::make_unique<DrawListPainter>(backend->renderer_.get(), *backend->fonts_);
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(backend->renderer_.get(), &info);
+  Vec2 size = backend->OutputSize();
+  engine::Log::Info("window " + std::to_string(static_cast<int>(size.x)) + " x " +
+                    std::to_string(static_cast<int>(size.y)) + " pixels, renderer " +
+                    (info.name ? info.name : "unknown"));
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  // Everything drawn or played goes before the renderer, window and fonts it belongs to.
+  painter_.reset();
+  renderer_.reset();
+  window_.reset();
+  audio_.reset();
+  measurer_.reset();
+  fonts_.reset();
+  if (videoStarted_) {
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+engine::AudioBackend& SdlBackend::audio() { return *audio_; }
+engine::TextMeasurer& SdlBackend::text() { return *measurer_; }
+
+Vec2 SdlBackend::OutputSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 SdlBackend::ToPixels(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  Vec2 output = OutputSize();
+  float sx = width > 0 ? output.x / width : 1, sy = height > 0 ? output.y / height : 1;
+  return {x * sx, y * sy};
+}
+
+std::vector<AppEvent> SdlBackend::PollEvents(engine::World& world) {
+  std::vector<AppEvent> events;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Translate(event, world, events);
+  world.SetScreenSize(OutputSize());
+  return events;
+}
+
+void SdlBackend::Translate(const SDL_Event& event, engine::World& world,
+                           std::vector<AppEvent>& events) {
+  engine::Input& input = world.input();
+  Vec2 output = OutputSize();
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      events.push_back(AppEvent::Quit);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) GoToBackground(events);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+          event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        ComeToForeground(events);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      GoToBackground(events);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      ComeToForeground(events);
+      break;
+    // The mouse stands for a finger, so it only counts while its left button is down. Mouse
+    // events that SDL makes up from touches are skipped: the touches come on their own.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        input.QueuePointerDown(ToPixels(event.button.x, event.button.y));
+      else
+        input.QueuePointerUp(ToPixels(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
+        input.QueuePointerMove(ToPixels(event.motion.x, event.motion.y));
+      break;
+    // The first finger down is the pointer until it lifts; other fingers are ignored.
+    case SDL_FINGERDOWN:
+      if (fingerDown_) break;
+      fingerDown_ = true;
+      finger_ = event.tfinger.fingerId;
+      input.QueuePointerDown({event.tfinger.x * output.x, event.tfinger.y * output.y});
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && event.tfinger.fingerId == finger_)
+        input.QueuePointerMove({event.tfinger.x * output.x, event.tfinger.y * output.y});
+      break;
+    case SDL_FINGERUP:
+      if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
+      fingerDown_ = false;
+      input.QueuePointerUp({event.tfinger.x * output.x, event.tfinger.y * output.y});
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+        input.QueueBackKey();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::GoToBackground(std::vector<AppEvent>& events) {
+  if (inBackground_) return;
+  inBackground_ = true;
+  events.push_back(AppEvent::ToBackground);
+}
+
+void SdlBackend::ComeToForeground(std::vector<AppEvent>& events) {
+  if (!inBackground_) return;
+  inBackground_ = false;
+  events.push_back(AppEvent::ToForeground);
+}
+
+void SdlBackend::Present(engine::World& world) {
+  world.CollectDrawList(frame_);
+  frameView_ = ViewMapping::Of(world, OutputSize());
+  painter_->Paint(frame_, frameView_);
+  SDL_RenderPresent(renderer_.get());
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* error) {
+  auto fail = [&](std::string reason) {
+    if (error) *error = "cannot save the screenshot " + file.string() + ": " + reason;
+    return false;
+  };
+  // After presenting, what the back buffer holds is undefined: draw the frame again to read it.
+  painter_->Paint(frame_, frameView_);
+  Vec2 size = OutputSize();
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(size.x), static_cast<int>(size.y), 24, SDL_PIXELFORMAT_RGB24));
+  if (!surface) return fail(SDL_GetError());
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                           surface->pitch) != 0)
+    return fail(std::string("cannot read the window: ") + SDL_GetError());
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) return fail(IMG_GetError());
+  return true;
+}
+
+}  // namespace sdl

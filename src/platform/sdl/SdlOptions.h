@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sdl {
+
+// How the desktop window is opened.
+struct SdlOptions {
+  // A portrait window that fits a laptop screen; the layout is scaled to whatever size it gets.
+  int width = 450;
+  int height = 800;
+  std::string title = "おばあちゃんの食堂";
+  // Opened without showing (screenshots, tests); such a window is not interactive.
+  bool hidden = false;
+  // Font files for the texts; empty paths let fontconfig find the installed Noto Sans CJK.
+  std::filesystem::path fontPath;
+  std::filesystem::path fontBoldPath;
+};
+
+}  // namespace sdl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Config;
+class SceneLinks;
+}
+
+// The string table of every player-facing text that is not dish or customer data: a key, a
+// Japanese and a Chinese text. The language is a setting ("language": JPN or CHN).
+class localizeManager : public engine::Behaviour<localizeManager> {
+ public:
+  enum class LANGUAGE { JPN = 0, CHN = 1, MAX = 2 };
+  static constexpr const char* kSheet = "Data/localizeText";
+
+  std::array<std::map<std::string, std::string, std::less<>>, 2> dic;
+  LANGUAGE currentLanguage = LANGUAGE::JPN;
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void Awake() override;
+  void Start() override;
+
+  // The text of `key` in the current language; the key itself when the table lacks it.
+  std::string GetString(std::string_view key);
+  bool loaded() const { return loaded_; }
+  // Loads the table now if it has not been loaded (labels may ask before Start).
+  void EnsureLoaded();
+
+ private:
+  bool loaded_ = false;
+};

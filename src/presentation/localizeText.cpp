@@ -1,0 +1,27 @@
+#include "presentation/localizeText.h"
+
+#include "core/scriptManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneConfig.h"
+#include "engine/ui/Text.h"
+#include "presentation/localizeManager.h"
+
+void localizeText::Configure(engine::Config& config, engine::SceneLinks& links) {
+  std::string label;
+  config.Read("text", label);
+  if (!label.empty())
+    links.Object(label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); }, config.where());
+}
+
+void localizeText::Awake() { TranslateText(); }
+
+void localizeText::OnEnable() { TranslateText(); }
+
+void localizeText::TranslateText() {
+  if (hasChange) return;
+  engine::Text* label = text ? text.get() : gameObject()->GetComponent<engine::Text>();
+  localizeManager* manager = scriptManager::localizeManagerScript(world());
+  if (!label || !manager) return;
+  label->text = manager->GetString(label->text);
+  hasChange = true;
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/LogCapture.h"
+#include "engine/TempFolder.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/InstalledFonts.h"
+
+namespace sdl {
+namespace {
+
+using engine::LogCapture;
+using engine::TempFolder;
+
+int CountContaining(const std::vector<std::string>& lines, const std::string& part) {
+  int n = 0;
+  for (const auto& line : lines) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+// The installed Japanese collection, which holds the Chinese faces too.
+std::optional<FontFile> InstalledJapanese() {
+  return InstalledFonts().Find("Noto Sans CJK JP", false);
+}
+
+TEST(FontLibrary, FontNamesPickTheirFaces) {
+  std::string error;
+  auto fonts = FontLibrary::Create({}, &error);
+  ASSERT_TRUE(fonts) << error;
+  struct Case {
+    const char* name;
+    FontFace face;
+  };
+  for (const Case& c : {Case{"", FontFace::Regular}, Case{"regular", FontFace::Regular},
+                        Case{"bold", FontFace::Bold}, Case{"sc", FontFace::Chinese},
+                        Case{"sc-bold", FontFace::ChineseBold}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fonts->FaceFor(c.name), c.face);
+  }
+  EXPECT_EQ(fonts->file(FontFace::Regular).family, "Noto Sans CJK JP");
+  EXPECT_EQ(fonts->file(FontFace::Chinese).family, "Noto Sans CJK SC");
+  EXPECT_NE(fonts->file(FontFace::Bold), fonts->file(FontFace::Regular));
+}
+
+TEST(FontLibrary, AnUnknownNameIsSetInTheRegularFaceAndLoggedOnce) {
+  std::string error;
+  auto fonts = FontLibrary::Create({}, &error);
+  ASSERT_TRUE(fonts) << error;
+  LogCapture log;
+  EXPECT_EQ(fonts->FaceFor("brush-script"), FontFace::Regular);
+  EXPECT_EQ(fonts->FaceFor("brush-script"), FontFace::Regular);
+  EXPECT_EQ(CountContaining(log.Lines(), "brush-script"), 1);
+}
+
+TEST(FontLibrary, AChosenCollectionGivesItsJapaneseAndChineseFacesByFamily) {
+  auto installed = InstalledJapanese();
+  if (!installed) GTEST_SKIP() << "Noto Sans CJK JP is not installed";
+  std::string error;
+  auto fonts = FontLibrary::Create({installed->path, {}}, &error);
+  ASSERT_TRUE(fonts) << error;
+  EXPECT_EQ(fonts->file(FontFace::Regular).path, installed->path);
+  EXPECT_EQ(fonts->file(FontFace::Regular).family, "Noto Sans CJK JP");
+  EXPECT_EQ(fonts->file(FontFace::Chinese).path, installed->path);
+  EXPECT_EQ(fonts->file(FontFace::Chinese).family, "Noto Sans CJK SC");
+  EXPECT_NE(fonts->Open(FontFace::Chinese, 20), nullptr);
+}
+
+TEST(FontLibrary, ABrokenChosenFileFallsBackToTheInstalledFonts) {
+  TempFolder folder;
+  std::ofstream(folder / "broken.ttf") << "not a font at all";
+  LogCapture log;
+  std::string error;
+  auto fonts = FontLibrary::Create({folder / "broken.ttf", {}}, &error);
+  ASSERT_TRUE(fonts) << error;
+  EXPECT_EQ(fonts->file(FontFace::Regular).family, "Noto Sans CJK JP");
+  EXPECT_EQ(CountContaining(log.Lines(), "broken.ttf cannot be used"), 1);
+}
+
+TEST(FontLibrary, WithoutAnyJapaneseFontCreationSaysWhatWasLookedFor) {
+  TempFolder folder;
+  // A fontconfig that knows no fonts at all.
+  std::ofstream(folder / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  std::optional<std::string> previous;
+  if (const char* value = getenv("FONTCONFIG_FILE")) previous = value;
+  setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+
+  std::string error;
+  auto fonts = FontLibrary::Create({folder / "missing.otf", {}}, &error);
+
+  if (previous)
+    setenv("FONTCONFIG_FILE", previous->c_str(), 1);
+  else
+    unsetenv("FONTCONFIG_FILE");
+  EXPECT_FALSE(fonts);
+  EXPECT_NE(error.find("Noto Sans CJK JP"), std::string::npos) << error;
+  EXPECT_NE(error.find("fonts-noto-cjk"), std::string::npos) << error;
+  EXPECT_NE(error.find("missing.otf"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace sdl

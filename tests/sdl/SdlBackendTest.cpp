@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "SdlTestSupport.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/TempFolder.h"
+#include "engine/WallClock.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RendererBehaviour.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace sdl {
+namespace {
+
+using engine::AppEvent;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// Clips its children to a world rectangle, as a scroll area's mask does.
+class TestMask : public engine::RendererBehaviour<TestMask> {
+ public:
+  engine::Rect clip;
+  void Draw(engine::DrawContext&) const override {}
+  bool ClipsChildren() const override { return true; }
+  engine::Rect ChildClip() const override { return clip; }
+};
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  void Open(int width, int height) {
+    UseDummyDrivers();
+    SdlOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    std::string error;
+    backend_ = SdlBackend::Create(options, &error);
+    ASSERT_TRUE(backend_) << error;
+    engine::Platform platform;
+    platform.clock = &clock_;
+    platform.audio = &backend_->audio();
+    platform.text = &backend_->text();
+    platform.runtimeDir = folder_.Path();
+    world_ = std::make_unique<engine::World>(platform);
+    backend_->PollEvents(*world_);
+  }
+
+  engine::Camera* AddCamera(engine::Rect viewport, Color background) {
+    auto* camera = world_->CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->viewport = viewport;
+    camera->backgroundColor = background;
+    return camera;
+  }
+
+  engine::Image* AddBox(GameObject* parent, Vec2 size, Color color) {
+    GameObject* o = world_->CreateObject("box", parent);
+    o->size = size;
+    auto* image = o->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+  }
+
+  std::filesystem::path Shot() {
+    backend_->Present(*world_);
+    std::filesystem::path file = folder_ / "shot.png";
+    std::string error;
+    EXPECT_TRUE(backend_->SaveScreenshot(file, &error)) << error;
+    return file;
+  }
+
+  engine::TempFolder folder_;
+  engine::SimulatedWallClock clock_{0};
+  std::unique_ptr<SdlBackend> backend_;
+  std::unique_ptr<engine::World> world_;
+};
+
+TEST_F(SdlBackendTest, DrawsTheLayoutInsideTheViewportAndClipsToMasks) {
+  // A window twice as wide as high: the layout's 640 x 1136 shows in a centred column 160
+  // pixels wide (four layout units a pixel), black on both sides.
+  Open(568, 284);
+  AddCamera({0.5f - 0.140845f, 0, 0.28169f, 1}, Color::Rgb(200, 40, 40));
+  AddBox(nullptr, {320, 568}, Color::Rgb(40, 200, 40));
+  auto* mask = world_->CreateObject("mask")->AddComponent<TestMask>();
+  mask->clip = {0, -568, 2000, 1136};  // the right half, and beyond the viewport
+  AddBox(mask->gameObject(), {4000, 1136}, Color::Rgb(40, 40, 200));
+
+  auto shot = Shot();
+  EXPECT_EQ(PixelOf(shot, 50, 142), (Rgb{0, 0, 0}));       // left of the viewport
+  EXPECT_EQ(PixelOf(shot, 500, 142), (Rgb{0, 0, 0}));      // right of it, despite the box
+  EXPECT_EQ(PixelOf(shot, 210, 10), (Rgb{200, 40, 40}));   // camera background
+  EXPECT_EQ(PixelOf(shot, 270, 142), (Rgb{40, 200, 40}));  // left of the mask
+  EXPECT_EQ(PixelOf(shot, 300, 142), (Rgb{40, 40, 200}));  // inside the mask
+}
+
+TEST_F(SdlBackendTest, AMissingPictureIsDrawnAsNothingAndReportedOnce) {
+  Open(284, 504);
+  AddCamera({0, 0, 1, 1}, Color::Rgb(250, 230, 200));
+  engine::TextureInfo missing{"BG/nowhere", folder_ / "nowhere.png", 64, 64};
+  AddBox(nullptr, {640, 1136}, Color::Rgb(10, 10, 10))->sprite = engine::Sprite{&missing, {}};
+
+  engine::LogCapture log;
+  backend_->Present(*world_);
+  auto shot = Shot();
+  EXPECT_EQ(PixelOf(shot, 142, 252), (Rgb{250, 230, 200}));
+  int reports = 0;
+  for (const auto& line : log.Lines()) reports += line.find("nowhere.png") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SdlBackendTest, TheMouseActsAsTheFingerAndEscapeAsTheBackKey) {
+  Open(284, 504);
+  engine::Input& input = world_->input();
+  auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+  auto step = [&] {
+    backend_->PollEvents(*world_);
+    world_->Step(1 / 30.f);
+  };
+
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 100;
+  press.button.y = 200;
+  push(press);
+  step();
+  EXPECT_TRUE(input.GetPointerDown());
+  EXPECT_EQ(input.pointerScreen(), (Vec2{100, 200}));
+
+  SDL_Event release = press;
+  release.type = SDL_MOUSEBUTTONUP;
+  push(release);
+  step();
+  EXPECT_TRUE(input.GetPointerUp());
+
+  // The copy SDL makes of a touch as a mouse click is not a second press.
+  SDL_Event fromTouch = press;
+  fromTouch.button.which = SDL_TOUCH_MOUSEID;
+  push(fromTouch);
+  step();
+  EXPECT_FALSE(input.GetPointerDown());
+
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.25f;
+  push(finger);
+  step();
+  EXPECT_TRUE(input.GetPointerDown());
+  EXPECT_EQ(input.pointerScreen(), (Vec2{142, 126}));
+
+  SDL_Event escape{};
+  escape.type = SDL_KEYUP;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  push(escape);
+  step();
+  EXPECT_TRUE(input.GetBackKeyUp());
+}
+
+TEST_F(SdlBackendTest, MinimisingRestoringAndClosingAreLifecycleEvents) {
+  Open(284, 504);
+  backend_->PollEvents(*world_);  // whatever the new window announced about itself
+  auto windowEvent = [](Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+  };
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+
+  EXPECT_EQ(
+      backend_->PollEvents(*world_),
+      (std::vector<AppEvent>{AppEvent::ToBackground, AppEvent::ToForeground, AppEvent::Quit}));
+  EXPECT_EQ(world_->screenSize(), (Vec2{284, 504}));
+}
+
+TEST_F(SdlBackendTest, AScreenshotThatCannotBeWrittenSaysWhere) {
+  Open(284, 504);
+  std::ofstream(folder_ / "plain-file") << "x";
+  backend_->Present(*world_);
+  std::string error;
+  auto target = folder_ / "plain-file" / "shot.png";
+  EXPECT_FALSE(backend_->SaveScreenshot(target, &error));
+  EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace sdl

@@ -1,0 +1,20 @@
+#include "Sections.h"
+
+namespace artgen {
+
+Catalog buildCatalog(const Inputs& inputs) {
+  Catalog out;
+  addScenery(out, inputs);
+  addGrandma(out);
+  addCustomers(out);
+  addFaces(out);
+  addFood(out, inputs);
+  addInterface(out);
+  addBubbles(out);
+  addPanels(out);
+  addConversation(out);
+  addEffects(out);
+  return out;
+}
+
+}  // namespace artgen
