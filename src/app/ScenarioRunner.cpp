@@ -136,7 +136,7 @@ void ScenarioRunner::DefineCommands() {
   commands_["enter"] = {0, 0, W::Running, [this](const Args&) {
     int frames = 0;
     auto inMain = [this] { return session_.world()->activeSceneName() == "main"; };
-    return RunUntil([&, inMain] {
+    Status status = RunUntil([&, inMain] {
       if (inMain()) return true;
       // Play on as a player would: tap the middle of the screen now and then.
       if (++frames % kEnterTapEveryFrames == 0) {
@@ -146,6 +146,8 @@ void ScenarioRunner::DefineCommands() {
       }
       return false;
     }, kDefaultTimeout, "the main scene");
+    // One more frame, so the main scene's components have started.
+    return status == kOk ? Step(1, kFrame) : status;
   }};
   commands_["background"] = {0, 0, W::Running, [this](const Args&) {
     session_.ToBackground();

@@ -1,10 +1,11 @@
 #include "app/Scenes.h"
 
 #include "app/TestCard.h"
+#include "core/MainScene.h"
 #include "engine/World.h"
 
 void RegisterScenes(engine::World& world) {
-  // Until the diner's own scenes exist, both names show the backend's test card.
+  // Until the title screen lands, the backend's test card stands in for it.
   world.RegisterScene("title", BuildTestCard);
-  world.RegisterScene("main", BuildTestCard);
+  world.RegisterScene("main", BuildMainScene);
 }

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/Scenes.h"
+#include "core/PreferenceStore.h"
 #include "engine/Log.h"
 
 Session::Session(Config config) : config_(std::move(config)) {}
@@ -20,6 +21,10 @@ void Session::Launch() {
   platform.prefs = prefs_.get();
   platform.dataFolder = config_.dataFolder;
   platform.deviceId = config_.deviceId;
+  // The game's store class speaks to this start's platform store (and legacy file).
+  PreferenceStore::Bind(prefs_.get(), config_.dataFolder,
+                        config_.settings ? config_.settings->GetString("legacyPrefsKey") : "",
+                        config_.deviceId);
   world_ = std::make_unique<engine::World>(std::move(platform));
   inBackground_ = false;
   RegisterScenes(*world_);
@@ -42,6 +47,7 @@ void Session::Crash() {
 
 void Session::TearDown() {
   world_.reset();
+  PreferenceStore::Unbind();
   prefs_.reset();
   inBackground_ = false;
 }

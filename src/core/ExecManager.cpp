@@ -1,5 +1,6 @@
 #include "core/ExecManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneConfig.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
 
@@ -29,6 +31,29 @@ bool ParseBool(const std::string& text) {
 }
 
 }  // namespace
+
+void ExecManager::Configure(engine::Config& config, engine::SceneLinks& links) {
+  auto readRecord = [&](const nlohmann::json& entry, const std::string& where, ExecInfo& out) {
+    engine::Config record(entry, where, config.errors());
+    record.Read("id", out.id);
+    record.Read("time", out.time);
+    record.Read("cost", out.cost);
+    record.Read("level", out.level);
+    record.Read("spanBase", out.spanBase);
+    record.Read("isLoop", out.isLoop);
+    record.CheckAllRead();
+  };
+  if (const nlohmann::json* tasks = config.Raw("execInfoList")) {
+    if (!tasks->is_array() || tasks->size() > EXEC_LIST_MAX)
+      return config.Error("execInfoList", "expected a list of up to ten task records");
+    for (size_t i = 0; i < tasks->size(); ++i)
+      readRecord((*tasks)[i], config.where() + "/execInfoList/" + std::to_string(i), execInfoList[i]);
+  }
+  if (const nlohmann::json* own = config.Raw("execInfoNow")) readRecord(*own, config.where() + "/execInfoNow", ownInfo);
+  std::string target;
+  config.Read("execObject", target);
+  if (!target.empty()) links.Object(target, [this](engine::GameObject* o) { execObject = o; }, config.where());
+}
 
 void ExecManager::Awake() {
   clock_ = scriptManager::timeManagerScript(world());
@@ -95,12 +120,22 @@ void ExecManager::DoExec(bool isLoad) {
     int64_t n = static_cast<int64_t>(std::trunc(elapse)) / span;
     r = elapse - info.spanBase * static_cast<double>(n);
     engine::Ref<ExecManager> self(this);
-    for (int64_t i = 0; i < n; ++i) {
-      ++info.count;
-      if (engine::GameObject* target = execObject.get())
-        target->SendMessage(isLoad ? kExecFromLoad : kExec);
-      if (!self) return;
+    engine::GameObject* target = execObject.get();
+    const char* many = isLoad ? kExecFromLoadMany : kExecMany;
+    bool batched = n > 1 && target && target->activeInHierarchy() &&
+                   std::any_of(target->components().begin(), target->components().end(),
+                               [&](auto& c) { return c->AnswersTo(many); });
+    if (batched) {
+      info.count += static_cast<int>(n);
+      target->SendMessage(many, static_cast<int>(n));
+    } else {
+      for (int64_t i = 0; i < n; ++i) {
+        ++info.count;
+        if (engine::GameObject* t = execObject.get()) t->SendMessage(isLoad ? kExecFromLoad : kExec);
+        if (!self) return;
+      }
     }
+    if (!self) return;
   }
   if (!info.isLoop && b >= info.time) info.isFinish = true;
   if (info.isLoop && elapse >= info.spanBase) {

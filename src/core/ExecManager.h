@@ -9,7 +9,9 @@
 
 class TimeManager;
 namespace engine {
+class Config;
 class GameObject;
+class SceneLinks;
 }
 
 // Runs one timed task against wall-clock time and tells its target once per span that passed,
@@ -30,12 +32,17 @@ class ExecManager : public engine::Behaviour<ExecManager> {
   static constexpr int EXEC_LIST_MAX = 10;
   static constexpr const char* kExec = "Exec";
   static constexpr const char* kExecFromLoad = "ExecFromLoad";
+  // A target that answers these takes many spans in one message (an int: how many), with the
+  // same outcome as that many single messages; a year away then costs one call, not millions.
+  static constexpr const char* kExecMany = "ExecMany";
+  static constexpr const char* kExecFromLoadMany = "ExecFromLoadMany";
 
   std::array<ExecInfo, EXEC_LIST_MAX> execInfoList{};
   ExecInfo ownInfo;  // the configured record the instance starts with
   engine::Ref<engine::GameObject> execObject;
   double elapse = 0;
 
+  void Configure(engine::Config& config, engine::SceneLinks& links);
   void Awake() override;
   void Update() override;
 

@@ -14,6 +14,9 @@ class RandomEntry : public engine::Behaviour<RandomEntry> {
   };
   std::vector<EntryInfo> entryList;
 
+  template <class... A>
+  void Configure(A&...) {}
+
   void Init() { entryList.clear(); }
   void Add(int id, int weight) { entryList.push_back({id, weight}); }
   // An id drawn with probability weight / sum; -1 when the list is empty or all weights are 0.

@@ -5,6 +5,7 @@
 #include "core/PreferenceStore.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneConfig.h"
 #include "engine/Settings.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
@@ -24,10 +25,18 @@ std::optional<TimeManager::TimeSpeed> TimeManager::SpeedFromName(std::string_vie
 
 std::string_view TimeManager::SpeedName(TimeSpeed speed) { return kSpeedNames[static_cast<int>(speed)]; }
 
+void TimeManager::Configure(engine::Config& config, engine::SceneLinks&) {
+  std::string name;
+  config.Read("timeSpeedMode", name);
+  if (name.empty()) return;
+  if (auto speed = SpeedFromName(name)) timeSpeedMode = *speed;
+  else config.Error("timeSpeedMode", "not a speed setting: " + name);
+}
+
 void TimeManager::Awake() {
   // The speed comes from the setting "timeSpeedMode" (normal play: x1).
   if (engine::Settings* settings = world().settings()) {
-    std::string name = settings->GetString("timeSpeedMode", "x1");
+    std::string name = settings->GetString("timeSpeedMode", std::string(SpeedName(timeSpeedMode)));
     if (auto speed = SpeedFromName(name)) timeSpeedMode = *speed;
     else engine::Log::Warning("timeSpeedMode " + name + " is not a speed setting; using x1");
   }

@@ -8,6 +8,11 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class Config;
+class SceneLinks;
+}
+
 // The wall-clock source of the timed tasks: local time in ticks, elapsed whole seconds, and
 // the time-speed setting that multiplies both measured time and the game's frame time.
 class TimeManager : public engine::Behaviour<TimeManager> {
@@ -26,6 +31,8 @@ class TimeManager : public engine::Behaviour<TimeManager> {
   double timeSpeed = 1.0;
   TimeSpeed timeSpeedMode = TimeSpeed::x1;
 
+  // The scene may set "timeSpeedMode" by name; the setting of that name wins.
+  void Configure(engine::Config& config, engine::SceneLinks& links);
   void Awake() override;
   void Start() override;
   void Update() override;

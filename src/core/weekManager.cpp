@@ -7,6 +7,7 @@
 #include "core/PreferenceStore.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
+#include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
@@ -39,6 +40,7 @@ void weekManager::RegisterMessages(engine::MessageTable& table) {
 }
 
 void weekManager::Awake() {
+  world().inspector().AddSnapshot("day", this, [this] { return std::string(DayName(nowDay)); });
   if (localizeManager* texts = scriptManager::localizeManagerScript(world()))
     for (auto& key : weekString) key = texts->GetString(key);
 }

@@ -15,7 +15,7 @@ namespace engine {
 //   NAME             the current generation
 //   NAME.bak         the previous one, read when the current one is missing or damaged
 //   NAME.tmp         the next one while it is being written
-//   NAME.damaged-N   a damaged generation set aside for inspection; never overwritten
+//   NAME.damaged-N   a damaged generation set aside, so that nothing is lost; never overwritten
 // A crash at any moment of a save leaves either the former or the new generation readable.
 class GenerationFile {
  public:

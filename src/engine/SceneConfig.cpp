@@ -78,16 +78,38 @@ void Config::Read(std::string_view field, Vec3& out) {
   }
 }
 
+namespace {
+
+bool ParseColor(const std::string& s, Color& out) {
+  unsigned r = 0, g = 0, b = 0, a = 255;
+  int n = 0;
+  bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos &&
+            std::sscanf(s.c_str() + 1, "%2x%2x%2x%n", &r, &g, &b, &n) == 3 &&
+            (s.size() == 7 || std::sscanf(s.c_str() + 7, "%2x", &a) == 1);
+  if (ok) out = Color::Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b), static_cast<int>(a));
+  return ok;
+}
+
+}  // namespace
+
+void Config::Read(std::string_view field, std::vector<Color>& out) {
+  if (auto* v = Take(field, "a list of colours", &nlohmann::json::is_array)) {
+    std::vector<Color> values;
+    for (auto& e : *v) {
+      Color c;
+      if (!e.is_string() || !ParseColor(e.get<std::string>(), c))
+        return Error(field, "expected a list of colours \"#rrggbb\" or \"#rrggbbaa\"");
+      values.push_back(c);
+    }
+    out = std::move(values);
+  }
+}
+
 void Config::Read(std::string_view field, Color& out) {
   if (auto* v = Take(field, "a colour \"#rrggbb\"", &nlohmann::json::is_string)) {
     std::string s = v->get<std::string>();
-    unsigned r = 0, g = 0, b = 0, a = 255;
-    int n = 0;
-    bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-              std::sscanf(s.c_str() + 1, "%2x%2x%2x%n", &r, &g, &b, &n) == 3 &&
-              (s.size() == 7 || std::sscanf(s.c_str() + 7, "%2x", &a) == 1);
-    if (!ok) return Error(field, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + s);
-    out = Color::Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b), static_cast<int>(a));
+    if (!ParseColor(s, out)) Error(field, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + s);
   }
 }
 

@@ -36,6 +36,7 @@ class Config {
   void Read(std::string_view field, std::vector<int>& out);
   void Read(std::string_view field, std::vector<float>& out);
   void Read(std::string_view field, std::vector<std::string>& out);
+  void Read(std::string_view field, std::vector<Color>& out);
   // The raw value, for nested records; nullptr when absent.
   const nlohmann::json* Raw(std::string_view field);
   void Error(std::string_view field, std::string_view message);

@@ -208,11 +208,9 @@ void World::DestroyNow(GameObject* object) {
       objects_.erase(it);
     }
   }
+  // The memory goes at the end of the next frame: a caller up the stack (a message handler
+  // destroying its own object) may still be running on it.
   orderDirty_ = true;
-  if (!inFrame_) {
-    for (GameObject* g : graveyard_) delete g;
-    graveyard_.clear();
-  }
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

@@ -10,16 +10,7 @@ void fontManager::Configure(engine::Config& config, engine::SceneLinks&) {
   config.Read("normal", normal);
   config.Read("bold", bold);
   config.Read("shop", shop);
-  if (const nlohmann::json* colors = config.Raw("fontColor")) {
-    if (!colors->is_array()) return config.Error("fontColor", "expected a list of colours");
-    fontColor.clear();
-    for (size_t i = 0; i < colors->size(); ++i) {
-      engine::Color c;
-      engine::Config entry(nlohmann::json{{"c", (*colors)[i]}}, config.where() + "/fontColor/" + std::to_string(i), config.errors());
-      entry.Read("c", c);
-      fontColor.push_back(c);
-    }
-  }
+  config.Read("fontColor", fontColor);
   if (fontSize.size() != 6) config.Error("fontSize", "expected six sizes");
 }
 

@@ -1,0 +1,28 @@
+#include "core/MainScene.h"
+
+#include "core/CoreTypes.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+#include "engine/World.h"
+#include "engine/ui/UiTypes.h"
+#include "presentation/fontManager.h"
+#include "presentation/localizeManager.h"
+#include "presentation/localizeText.h"
+#include "presentation/setFont.h"
+
+void BuildMainScene(engine::World& world, engine::Scene&) {
+  engine::ComponentTypes types;
+  engine::AddEngineTypes(types);
+  AddCoreTypes(types);
+  types.Add<localizeManager>("localizeManager");
+  types.Add<localizeText>("localizeText");
+  types.Add<fontManager>("fontManager");
+  types.Add<setFont>("setFont");
+  std::vector<std::string> errors;
+  auto parts = engine::ReadSceneFolder(world.resources().runtimeDir() / "data" / "scenes" / "main", errors);
+  if (errors.empty()) engine::BuildScene(world, parts, types, errors);
+  if (errors.empty()) return;
+  for (const std::string& e : errors) engine::Log::Error(e);
+  engine::Log::Error("the main scene cannot be built: the game stops");
+  world.RequestQuit();
+}

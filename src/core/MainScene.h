@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class World;
+struct Scene;
+}
+
+// Builds the diner's main scene from the scene files in data/scenes/main. A broken scene file
+// is reported line by line and the app ends (it cannot run without its managers).
+void BuildMainScene(engine::World& world, engine::Scene& scene);
