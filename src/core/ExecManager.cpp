@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 #include "core/PreferenceStore.h"
@@ -125,9 +126,10 @@ void ExecManager::DoExec(bool isLoad) {
     bool batched = n > 1 && target && target->activeInHierarchy() &&
                    std::any_of(target->components().begin(), target->components().end(),
                                [&](auto& c) { return c->AnswersTo(many); });
-    if (batched) {
-      info.count += static_cast<int>(n);
-      target->SendMessage(many, static_cast<int>(n));
+    if (!target || batched) {
+      // Nobody to tell one by one: the spans are counted in one step.
+      info.count = static_cast<int>(std::min<int64_t>(info.count + n, std::numeric_limits<int>::max()));
+      if (target) target->SendMessage(many, static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max())));
     } else {
       for (int64_t i = 0; i < n; ++i) {
         ++info.count;

@@ -2,8 +2,11 @@
 
 #include "core/ExecManager.h"
 #include "core/TimeManager.h"
+#include "core/gameManager.h"
 #include "core/weekManager.h"
 #include "presentation/fontManager.h"
+#include "presentation/SoundManager.h"
+#include "presentation/Swipe.h"
 #include "presentation/localizeManager.h"
 
 namespace {
@@ -15,6 +18,9 @@ engine::Ref<ExecManager> hpExecManagerSlot;
 engine::Ref<weekManager> weekManagerSlot;
 engine::Ref<localizeManager> localizeManagerSlot;
 engine::Ref<fontManager> fontManagerSlot;
+engine::Ref<gameManager> gameManagerSlot;
+engine::Ref<SoundManager> soundManagerSlot;
+engine::Ref<Swipe> swipeSlot;
 
 }  // namespace
 
@@ -40,4 +46,16 @@ localizeManager* scriptManager::localizeManagerScript(engine::World& world) {
 
 fontManager* scriptManager::fontManagerScript(engine::World& world) {
   return Lookup(world, fontManagerSlot, "fontManager", "fontManagerが見つかりません。");
+}
+
+gameManager* scriptManager::gameManagerScript(engine::World& world) {
+  return Lookup(world, gameManagerSlot, "gameManager", "gameManagerが見つかりません。");
+}
+
+SoundManager* scriptManager::soundManagerScript(engine::World& world) {
+  return Lookup(world, soundManagerSlot, "SoundManager", "SoundManagerが見つかりません。");
+}
+
+Swipe* scriptManager::swipeScript(engine::World& world) {
+  return Lookup(world, swipeSlot, "InputManager", "InputManagerが見つかりません。");
 }

@@ -10,6 +10,9 @@ class ExecManager;
 class weekManager;
 class localizeManager;
 class fontManager;
+class gameManager;
+class SoundManager;
+class Swipe;
 
 // The manager registry: each accessor finds its manager once, by the name of its scene object,
 // and keeps it. A slot whose manager is gone (a new start of the app) is looked up again.
@@ -22,6 +25,9 @@ class scriptManager {
   static weekManager* weekManagerScript(engine::World& world);
   static localizeManager* localizeManagerScript(engine::World& world);
   static fontManager* fontManagerScript(engine::World& world);
+  static gameManager* gameManagerScript(engine::World& world);
+  static SoundManager* soundManagerScript(engine::World& world);
+  static Swipe* swipeScript(engine::World& world);
 
   // The lookup every accessor makes.
   template <class T>

@@ -37,6 +37,8 @@ void weekManager::Configure(engine::Config& config, engine::SceneLinks&) {
 void weekManager::RegisterMessages(engine::MessageTable& table) {
   table.On(ExecManager::kExec, [this] { Exec(); });
   table.On(ExecManager::kExecFromLoad, [this] { ExecFromLoad(); });
+  table.OnInt(ExecManager::kExecMany, [this](int n) { NextDays(n); });
+  table.OnInt(ExecManager::kExecFromLoadMany, [this](int n) { NextDays(n); });
 }
 
 void weekManager::Awake() {
@@ -61,9 +63,9 @@ void weekManager::Update() {
   nextDayTimeText->SendMessage("SetText", Countdown(left));
 }
 
-void weekManager::NextDay() {
-  int next = static_cast<int>(nowDay) + 1;
-  nowDay = next >= 7 ? DAY::Monday : static_cast<DAY>(next);
+void weekManager::NextDays(int days) {
+  if (days <= 0) return;
+  nowDay = static_cast<DAY>((static_cast<int>(nowDay) + days) % 7);
   ShowDay();
 }
 

@@ -31,8 +31,8 @@ class weekManager : public engine::Behaviour<weekManager> {
   void Update() override;
 
   int GetDayNowIndex() const { return static_cast<int>(nowDay); }
-  void Exec() { NextDay(); }
-  void ExecFromLoad() { NextDay(); }
+  void Exec() { NextDays(1); }
+  void ExecFromLoad() { NextDays(1); }
   void Save();
   void Load();
   // "HH:MM:SS" for a number of seconds (hours may pass 99).
@@ -42,6 +42,7 @@ class weekManager : public engine::Behaviour<weekManager> {
   void RegisterMessages(engine::MessageTable& table) override;
 
  private:
-  void NextDay();
+  // Moves on `days` days; the label shows the last of them, as it would after each in turn.
+  void NextDays(int days);
   void ShowDay();
 };

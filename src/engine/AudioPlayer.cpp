@@ -27,6 +27,12 @@ void AudioPlayer::PlayEffect(std::string_view clip, float volume) {
   }
 }
 
+void AudioPlayer::PlayEffectOn(int channel, std::string_view clip, float volume) {
+  played_.emplace_back(clip);
+  if (auto path = resources_.AudioClip(clip))
+    backend_.PlayEffect(channel % AudioBackend::kEffectChannels, *path, volume);
+}
+
 void AudioPlayer::PlaySpecial(std::string_view clip, bool loop, float volume) {
   played_.emplace_back(clip);
   special_ = std::string(clip);

@@ -21,6 +21,8 @@ class AudioPlayer {
   void SetMusicVolume(float volume);
   // Effects rotate through the eight channels so up to eight overlap.
   void PlayEffect(std::string_view clip, float volume = 1);
+  // An effect on the given channel (0..7), for a caller that keeps its own rotation.
+  void PlayEffectOn(int channel, std::string_view clip, float volume = 1);
   void PlaySpecial(std::string_view clip, bool loop = false, float volume = 1);
   void StopSpecial();
 

@@ -1,0 +1,63 @@
+#include "presentation/BackKey.h"
+
+#include "core/gameManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "presentation/AnyObjectExists.h"
+#include "presentation/TutorialGate.h"
+
+void BackKey::Configure(engine::Config& config, engine::SceneLinks& links) {
+  std::string panel;
+  config.Read("backKeyTemplate", panel);
+  if (!panel.empty())
+    links.Object(panel, [this](engine::GameObject* o) { backKeyTemplate = o; }, config.where() + "/backKeyTemplate");
+}
+
+void BackKey::RegisterMessages(engine::MessageTable& table) { table.On(kTapAppliEnd, [this] { TapAppliEnd(); }); }
+
+void BackKey::OnEnable() { WatchBackKey(); }
+
+void BackKey::OnDisable() { world().scheduler().Cancel(watch_); }
+
+void BackKey::WatchBackKey() {
+  // The key is judged before any Update of the frame, on the screen as it stood when the key
+  // came: a window that another component closes on this same key has not closed yet, so one
+  // press never both closes a window and opens the quit panel.
+  watch_ = world().scheduler().NextFrame(this, [this] {
+    if (world().input().GetBackKeyUp()) OnBackKey();
+    WatchBackKey();
+  });
+}
+
+void BackKey::OnBackKey() {
+  if (world().Find("gameManager") && TutorialIsOver(world())) {
+    if (gameManager::windowOpen != 0) return;
+    if (AnyObjectExists(world(), {"ReviewWindow(Clone)", "SnsWindow(Clone)", "EventManager(Clone)",
+                                  "cookWindow(Clone)", "AdPopWindow"}))
+      return;
+  }
+  if (world().Find("Title") && world().IsSceneLoaded("HouseAd")) {
+    world().UnloadScene("HouseAd");
+    return;
+  }
+  ToggleQuitPanel();
+}
+
+void BackKey::ToggleQuitPanel() {
+  if (backKeyData) {
+    world().Destroy(backKeyData.get());
+    backKeyData = nullptr;
+    return;
+  }
+  if (!backKeyTemplate) {
+    engine::Log::Error("BackKey: no quit panel template");
+    return;
+  }
+  engine::GameObject* panel = world().Instantiate(backKeyTemplate.get(), world().Find("Canvas"));
+  panel->SetName(kPanelName);
+  backKeyData = panel;
+}
+
+void BackKey::TapAppliEnd() { world().RequestQuit(); }

@@ -1,0 +1,107 @@
+#include "presentation/OptionButton.h"
+
+#include "core/gameManager.h"
+#include "core/scriptManager.h"
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "presentation/SoundManager.h"
+#include "presentation/switchImage.h"
+#include "services/BrowserService.h"
+
+namespace {
+
+void ShowOff(const engine::Ref<engine::GameObject>& button) {
+  if (auto* picture = button ? button->GetComponent<switchImage>() : nullptr) picture->SetOffImage();
+}
+
+}  // namespace
+
+void OptionButton::Configure(engine::Config& config, engine::SceneLinks& links) {
+  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
+    std::string name;
+    config.Read(field, name);
+    if (!name.empty()) links.Object(name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
+  };
+  link("helpTemplate", helpTemplate);
+  link("bgmButtonObj", bgmButtonObj);
+  link("seButtonObj", seButtonObj);
+  link("pushButtonObj", pushButtonObj);
+}
+
+void OptionButton::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(bgmButtonObj);
+  map.Remap(seButtonObj);
+  map.Remap(pushButtonObj);
+}
+
+void OptionButton::RegisterMessages(engine::MessageTable& table) {
+  table.On("TapBgmButton", [this] { TapBgmButton(); });
+  table.On("TapSeButton", [this] { TapSeButton(); });
+  table.On("TapPushButton", [this] { TapPushButton(); });
+  table.On("TapHelpButton", [this] { TapHelpButton(); });
+  table.On("TapTOSButton", [this] { TapTOSButton(); });
+  table.On("TapSctButton", [this] { TapSctButton(); });
+  table.On("TapPrivacyPolicyButton", [this] { TapPrivacyPolicyButton(); });
+}
+
+void OptionButton::Start() {
+  gameManager* game = scriptManager::gameManagerScript(world());
+  if (!game) return;
+  if (!game->GetIsBgm()) ShowOff(bgmButtonObj);
+  if (!game->GetIsSe()) ShowOff(seButtonObj);
+  if (!game->GetIsPush()) ShowOff(pushButtonObj);
+}
+
+void OptionButton::TapBgmButton() {
+  PlaySE(world(), SoundManager::SE::BUTTON_OK);
+  gameManager* game = scriptManager::gameManagerScript(world());
+  SoundManager* sound = scriptManager::soundManagerScript(world());
+  if (!game || !sound) return;
+  bool on = !game->GetIsBgm();
+  game->SetIsBgm(on);
+  sound->SetBGMMode(on);
+}
+
+void OptionButton::TapSeButton() {
+  // The click goes first, so switching effects off is heard and switching them on is not.
+  PlaySE(world(), SoundManager::SE::BUTTON_OK);
+  gameManager* game = scriptManager::gameManagerScript(world());
+  SoundManager* sound = scriptManager::soundManagerScript(world());
+  if (!game || !sound) return;
+  bool on = !game->GetIsSe();
+  game->SetIsSe(on);
+  sound->SetSEMode(on);
+}
+
+void OptionButton::TapPushButton() {
+  PlaySE(world(), SoundManager::SE::BUTTON_OK);
+  if (gameManager* game = scriptManager::gameManagerScript(world())) game->SetIsPush(!game->GetIsPush());
+}
+
+void OptionButton::TapHelpButton() {
+  if (!helpTemplate) {
+    engine::Log::Info("help pages are not in the game yet");
+    return;
+  }
+  world().Instantiate(helpTemplate.get(), world().Find("Canvas"));
+}
+
+void OptionButton::TapTOSButton() {
+  if (gameManager* game = scriptManager::gameManagerScript(world())) OpenPage(game->GetTosUrl());
+}
+
+void OptionButton::TapSctButton() {
+  if (gameManager* game = scriptManager::gameManagerScript(world())) OpenPage(game->GetSctUrl());
+}
+
+void OptionButton::TapPrivacyPolicyButton() {
+  if (gameManager* game = scriptManager::gameManagerScript(world())) OpenPage(game->GetPrivacyPolicyUrl());
+}
+
+void OptionButton::OpenPage(const std::string& url) {
+  PlaySE(world(), SoundManager::SE::BUTTON_OK);
+  OpenInBrowser(world(), url);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class CloneMap;
+class Config;
+class GameObject;
+class SceneLinks;
+}
+
+// The options panel: the music, effects and notification switches (kept by the game
+// controller), the help pages, and the legal pages opened in the browser.
+class OptionButton : public engine::Behaviour<OptionButton> {
+ public:
+  engine::Ref<engine::GameObject> helpTemplate;
+  // The three switches, each with a switchImage.
+  engine::Ref<engine::GameObject> bgmButtonObj;
+  engine::Ref<engine::GameObject> seButtonObj;
+  engine::Ref<engine::GameObject> pushButtonObj;
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void RemapReferences(const engine::CloneMap& map) override;
+  // Shows the off picture of every switch whose setting is off.
+  void Start() override;
+
+  void TapBgmButton();
+  void TapSeButton();
+  void TapPushButton();
+  void TapHelpButton();
+  void TapTOSButton();
+  void TapSctButton();
+  void TapPrivacyPolicyButton();
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
+
+ private:
+  void OpenPage(const std::string& url);
+};

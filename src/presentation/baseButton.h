@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/PointerHandlers.h"
+
+namespace engine {
+class Config;
+class SceneLinks;
+}
+
+// A button that only tells the log it was tapped ("Click : " and its object's name).
+class baseButton : public engine::Behaviour<baseButton>, public engine::IPointerClickHandler {
+ public:
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void OnPointerClick(const engine::PointerEvent& e) override;
+};

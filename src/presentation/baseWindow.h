@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Config;
+class SceneLinks;
+}
+
+// Placed on every window that freezes the diner: while active it counts itself in
+// gameManager::windowOpen, and its appearing and going each make one click on the menu tab.
+class baseWindow : public engine::Behaviour<baseWindow> {
+ public:
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  // Also when the window is destroyed while it is shown.
+  void OnEnable() override;
+  void OnDisable() override;
+};

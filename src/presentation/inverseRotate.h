@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Config;
+class SceneLinks;
+}
+
+// Keeps an object upright under a turned parent: when it starts, its rotation on screen is
+// set to none.
+class inverseRotate : public engine::Behaviour<inverseRotate> {
+ public:
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void Start() override;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "services/BrowserService.h"
+
+// Opens pages in the desktop's browser with xdg-open. The address is handed over as a single
+// argument of the program, with no shell in between, so nothing in it can become a command.
+class DesktopBrowser : public BrowserService {
+ public:
+  explicit DesktopBrowser(std::string opener = "xdg-open");
+  ~DesktopBrowser() override;
+  DesktopBrowser(const DesktopBrowser&) = delete;
+  DesktopBrowser& operator=(const DesktopBrowser&) = delete;
+
+  bool Open(const std::string& url) override;
+  const std::vector<std::string>& opened() const override { return opened_; }
+
+ private:
+  // Collects the openers that have finished, without waiting for the others.
+  void Reap();
+  std::string opener_;
+  std::vector<pid_t> running_;
+  std::vector<std::string> opened_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class ComponentTypes;
+}
+
+// The platform-service components as scene files name them.
+void AddServiceTypes(engine::ComponentTypes& types);

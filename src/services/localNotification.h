@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Config;
+class SceneLinks;
+}
+
+// The reminder that the diner has free seats (on "localNotification"), scheduled through the
+// world's notification service when the app leaves and cancelled when it returns.
+class localNotification : public engine::Behaviour<localNotification> {
+ public:
+  static constexpr const char* kObjectName = "localNotification";
+  // Messages the game controller sends.
+  static constexpr const char* kSetCanNotification = "SetCanNotification";  // int: 0 or 1
+  static constexpr const char* kCancelAll = "CancelAll";
+  static constexpr const char* kAddReminder = "AddReminder";  // text "TAG:SECONDS"
+
+  // Localization keys of the texts by tag; the first is the text shown (localized on creation).
+  std::vector<std::string> message{"notification.freeSeats", "notification.waiting"};
+  bool canNotification = true;  // mirrors the controller's notification switch
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  // Cancels what an earlier run left pending, and localizes the text.
+  void Awake() override;
+
+  // Cancels every pending reminder, then schedules this one if allowed and due later.
+  void addLocalNotification(int tag, int seconds);
+  void CancelLocalNotification();
+  void SetNotifitationMode(bool mode);
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
+
+ private:
+  void AddReminder(const std::string& tagAndSeconds);
+};
