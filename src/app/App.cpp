@@ -112,6 +112,7 @@ sdl::SdlOptions WindowOptions(const Options& o, const engine::Settings& settings
   w.height = o.windowHeight;
   w.fontPath = settings.GetString("fontPath");
   w.fontBoldPath = settings.GetString("fontBoldPath");
+  w.chinese = settings.GetString("language", "JPN") == "CHN";
   return w;
 }
 

@@ -26,6 +26,10 @@ void Session::Launch() {
                         config_.settings ? config_.settings->GetString("legacyPrefsKey") : "",
                         config_.deviceId);
   world_ = std::make_unique<engine::World>(std::move(platform));
+  notifications_.LendTo(*world_);
+  BrowserService& browser = config_.backend->interactive() ? static_cast<BrowserService&>(desktopBrowser_)
+                                                           : recordingBrowser_;
+  browser.LendTo(*world_);
   inBackground_ = false;
   RegisterScenes(*world_);
   world_->LoadScene("title");

@@ -9,6 +9,9 @@
 #include "engine/Settings.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
+#include "services/DesktopBrowser.h"
+#include "services/RecordingBrowser.h"
+#include "services/RecordingNotifications.h"
 
 // One run of the app, from its start to its quit (or crash): the preference store read from
 // the data folder and the world with the game's scenes. The scenario runner and the desktop
@@ -51,6 +54,10 @@ class Session {
  private:
   void TearDown();
   Config config_;
+  // Outside services lent to each start's world.
+  RecordingNotifications notifications_;
+  DesktopBrowser desktopBrowser_;
+  RecordingBrowser recordingBrowser_;
   std::unique_ptr<engine::PlatformPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
   bool inBackground_ = false;

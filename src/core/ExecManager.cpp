@@ -126,7 +126,7 @@ void ExecManager::DoExec(bool isLoad) {
     bool batched = n > 1 && target && target->activeInHierarchy() &&
                    std::any_of(target->components().begin(), target->components().end(),
                                [&](auto& c) { return c->AnswersTo(many); });
-    if (!target || batched) {
+    if (n > 0 && (!target || batched)) {
       // Nobody to tell one by one: the spans are counted in one step.
       info.count = static_cast<int>(std::min<int64_t>(info.count + n, std::numeric_limits<int>::max()));
       if (target) target->SendMessage(many, static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max())));
@@ -178,5 +178,12 @@ void ExecManager::Load() {
   info.startTime = clock_ ? clock_->LoadTime(Key("STARTTIME")) : 0;
   info.isFinish = ParseBool(PreferenceStore::GetString(Key("ISFINISH"), "False"));
   info.isLoop = ParseBool(PreferenceStore::GetString(Key("ISLOOP"), "False"));
+  if (info.startTime == 0) {
+    // Tick 0 (0001-01-01) is no moment a task started at: the record never ran, or its saved
+    // start could not be read. Catching up from then would deliver a span for every span
+    // since; a running task counts from now instead.
+    if (!info.isFinish && clock_) info.startTime = clock_->GetNowTime();
+    return;
+  }
   DoExec(true);
 }

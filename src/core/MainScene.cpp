@@ -5,19 +5,19 @@
 #include "engine/SceneFile.h"
 #include "engine/World.h"
 #include "engine/ui/UiTypes.h"
-#include "presentation/fontManager.h"
-#include "presentation/localizeManager.h"
-#include "presentation/localizeText.h"
-#include "presentation/setFont.h"
+#include "food/FoodTypes.h"
+#include "guidance/GuidanceTypes.h"
+#include "presentation/PresentationTypes.h"
+#include "services/ServiceTypes.h"
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
   engine::ComponentTypes types;
   engine::AddEngineTypes(types);
   AddCoreTypes(types);
-  types.Add<localizeManager>("localizeManager");
-  types.Add<localizeText>("localizeText");
-  types.Add<fontManager>("fontManager");
-  types.Add<setFont>("setFont");
+  AddFoodTypes(types);
+  AddGuidanceTypes(types);
+  AddPresentationTypes(types);
+  AddServiceTypes(types);
   std::vector<std::string> errors;
   auto parts = engine::ReadSceneFolder(world.resources().runtimeDir() / "data" / "scenes" / "main", errors);
   if (errors.empty()) engine::BuildScene(world, parts, types, errors);

@@ -38,7 +38,7 @@ void TimeManager::Awake() {
   if (engine::Settings* settings = world().settings()) {
     std::string name = settings->GetString("timeSpeedMode", std::string(SpeedName(timeSpeedMode)));
     if (auto speed = SpeedFromName(name)) timeSpeedMode = *speed;
-    else engine::Log::Warning("timeSpeedMode " + name + " is not a speed setting; using x1");
+    else engine::Log::Warning("timeSpeedMode " + name + " is not a speed setting; keeping " + std::string(SpeedName(timeSpeedMode)));
   }
   beginTime = world().clock().Now();
   isAwake = true;

@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "core/ExecManager.h"
+#include "food/cookPointManager.h"
+#include "food/foodManager.h"
+#include "food/foodStockManager.h"
 #include "core/PreferenceStore.h"
 #include "core/RandomEntry.h"
 #include "core/scriptManager.h"
@@ -16,6 +19,7 @@
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "services/localNotification.h"
 
 namespace {
 
@@ -34,8 +38,9 @@ constexpr const char* kHelp = "Help";
 
 const char* BoolText(bool v) { return v ? "True" : "False"; }
 
+// A missing or unreadable switch reads as false, without entering a default anywhere.
 bool ReadBool(const char* key) {
-  std::string text = PreferenceStore::GetString(key, "False");
+  std::string text = PreferenceStore::GetString(key).value_or("False");
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text == "true";
 }
@@ -123,20 +128,28 @@ void gameManager::SubMoney(int sub) {
   ShowMoney();
 }
 
+localNotification* gameManager::Reminder() const {
+  engine::GameObject* o = world().Find(localNotification::kObjectName);
+  return o ? o->GetComponent<localNotification>() : nullptr;
+}
+
 void gameManager::SetIsPush(bool v) {
   isPush = v;
-  if (engine::GameObject* o = world().Find("localNotification")) {
-    o->SendMessage("SetCanNotification", v ? 1 : 0);
-    if (!v) o->SendMessage("CancelAll");
+  if (localNotification* reminder = Reminder()) {
+    reminder->canNotification = v;
+    if (!v) reminder->CancelLocalNotification();
   }
 }
 
 void gameManager::GotoFeverMode() {
+  engine::GameObject* timers = world().Find("TimerGrp");
+  // Without its timer fever mode could never end (and would be saved on): refuse it.
+  if (!timers || !feverTemplate) {
+    engine::Log::Error("fever mode cannot start: no TimerGrp or fever timer template");
+    return;
+  }
   isFeverMode = true;
-  if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate)
-    world().Instantiate(feverTemplate.get(), timers);
-  else
-    engine::Log::Info("fever timer not created: no TimerGrp or fever template yet");
+  world().Instantiate(feverTemplate.get(), timers);
   // customerManager.CalcNextSpanTime() takes its place here when the customers land.
 }
 
@@ -166,7 +179,7 @@ void gameManager::GetPresent() {
     case 2:
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && recoverInfo)
         world().Instantiate(recoverInfo.get(), canvas);
-      if (engine::GameObject* cook = world().Find("cookPointManager")) cook->SendMessage("FullRecover");
+      if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->FullRecover();
       break;
     default:
       engine::Log::Error("動画広告おもみエラー！！！");
@@ -229,13 +242,23 @@ void gameManager::LoadOwnKeys() {
 void gameManager::StartupLoad() {
   isLoad = true;
   LoadOwnKeys();
-  // The managers' own state, in this order. (Story data, dishes, equipment and customers take
-  // their places before the week as their subsystems land.)
+  // The managers' own state, in this order. (Story data, equipment and customers take their
+  // places around the dishes as their subsystems land.)
+  if (auto* food = scriptManager::foodManagerScript(world())) food->Load();
   if (auto* week = scriptManager::weekManagerScript(world())) week->Load();
-  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Load();
-  // Then the stock, the customers who were in the shop, the places, the background customers.
+  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) {
+    weekTask->Load();
+    // A day saved without its task (a damaged store) would stand still for ever.
+    if (weekTask->GetExecID() < 0) {
+      engine::Log::Warning("the week's task was not saved: the day starts again from now");
+      weekTask->StartExec(0);
+    }
+  }
+  if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Load();
+  // Then the customers who were in the shop, the places, the background customers.
   ServeBackgroundCustomers();
   // Then cook points and shop level, before the cook-point task.
+  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
   if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
   // Without a walk-through in the game there is nothing to finish before saving starts.
   if (!PreferenceStore::HasKey(kHelp) && !world().Find("tutorialManager")) {
@@ -256,10 +279,13 @@ void gameManager::SaveAll() {
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
   PreferenceStore::SetInt(kReviewCount, reviewCount);
+  if (auto* food = scriptManager::foodManagerScript(world())) food->Save();
   if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
   if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
   PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
+  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Save();
   if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Save();
+  if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Save();
   if (!PreferenceStore::Flush()) engine::Log::Error("the game could not be saved");
 }
 
@@ -281,22 +307,25 @@ void gameManager::ServeBackgroundCustomers() {
 void gameManager::GoToBackground() {
   isBackGround = true;
   SaveAll();
-  engine::GameObject* reminder = world().Find("localNotification");
-  if (!reminder) return;
+  localNotification* reminder = Reminder();
+  // The reminder's own switch is only set from the option menu, so after a new start it may
+  // still allow what the player switched off: the controller's switch decides.
+  if (!reminder || !isPush) return;
   int freePlaces = 0;  // customerManager.GetEmptyPlace() once the customers land
   int seconds = 900 * freePlaces;
   if (seconds == 0) {
-    reminder->SendMessage("AddReminder", "1:86400");
+    reminder->addLocalNotification(1, 86400);
   } else {
-    reminder->SendMessage("AddReminder", "0:" + std::to_string(seconds));
-    reminder->SendMessage("AddReminder", "1:" + std::to_string(seconds));
+    reminder->addLocalNotification(0, seconds);
+    reminder->addLocalNotification(1, seconds);
   }
 }
 
 void gameManager::ReturnFromBackground() {
-  if (engine::GameObject* reminder = world().Find("localNotification")) reminder->SendMessage("CancelAll");
+  if (localNotification* reminder = Reminder()) reminder->CancelLocalNotification();
   if (!isBackGround) return;
   ServeBackgroundCustomers();
+  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
   if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
   isBackGround = false;
 }

@@ -13,6 +13,7 @@ class GameObject;
 class SceneLinks;
 class Text;
 }
+class localNotification;
 
 // The game controller: money and lifetime earnings, the music, effect and notification
 // switches, the review counter and the fever flag; the start-up load and the save sequence in
@@ -85,6 +86,7 @@ class gameManager : public engine::Behaviour<gameManager> {
 
  private:
   void LoadOwnKeys();
+  localNotification* Reminder() const;
   void ShowMoney();
   void RegisterInspection();
 };

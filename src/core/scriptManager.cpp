@@ -4,6 +4,11 @@
 #include "core/TimeManager.h"
 #include "core/gameManager.h"
 #include "core/weekManager.h"
+#include "food/cookPointManager.h"
+#include "food/foodManager.h"
+#include "food/foodStockManager.h"
+#include "guidance/effectManager.h"
+#include "guidance/infomationManager.h"
 #include "presentation/fontManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/Swipe.h"
@@ -21,6 +26,11 @@ engine::Ref<fontManager> fontManagerSlot;
 engine::Ref<gameManager> gameManagerSlot;
 engine::Ref<SoundManager> soundManagerSlot;
 engine::Ref<Swipe> swipeSlot;
+engine::Ref<effectManager> effectManagerSlot;
+engine::Ref<infomationManager> infomationManagerSlot;
+engine::Ref<foodManager> foodManagerSlot;
+engine::Ref<cookPointManager> cookPointManagerSlot;
+engine::Ref<foodStockManager> foodStockManagerSlot;
 
 }  // namespace
 
@@ -58,4 +68,24 @@ SoundManager* scriptManager::soundManagerScript(engine::World& world) {
 
 Swipe* scriptManager::swipeScript(engine::World& world) {
   return Lookup(world, swipeSlot, "InputManager", "InputManagerが見つかりません。");
+}
+
+effectManager* scriptManager::effectManagerScript(engine::World& world) {
+  return Lookup(world, effectManagerSlot, "effectManager", "effectManagerが見つかりません。");
+}
+
+infomationManager* scriptManager::infomationManagerScript(engine::World& world) {
+  return Lookup(world, infomationManagerSlot, "infomationManager", "infomationManagerが見つかりません。");
+}
+
+foodManager* scriptManager::foodManagerScript(engine::World& world) {
+  return Lookup(world, foodManagerSlot, "foodManager", "foodManagerが見つかりません。");
+}
+
+cookPointManager* scriptManager::cookPointManagerScript(engine::World& world) {
+  return Lookup(world, cookPointManagerSlot, "cookPointManager", "cookPointManagerが見つかりません。");
+}
+
+foodStockManager* scriptManager::foodStockManagerScript(engine::World& world) {
+  return Lookup(world, foodStockManagerSlot, "foodStockManager", "foodStockManagerが見つかりません。");
 }

@@ -13,6 +13,11 @@ class fontManager;
 class gameManager;
 class SoundManager;
 class Swipe;
+class effectManager;
+class infomationManager;
+class foodManager;
+class cookPointManager;
+class foodStockManager;
 
 // The manager registry: each accessor finds its manager once, by the name of its scene object,
 // and keeps it. A slot whose manager is gone (a new start of the app) is looked up again.
@@ -28,6 +33,11 @@ class scriptManager {
   static gameManager* gameManagerScript(engine::World& world);
   static SoundManager* soundManagerScript(engine::World& world);
   static Swipe* swipeScript(engine::World& world);
+  static effectManager* effectManagerScript(engine::World& world);
+  static infomationManager* infomationManagerScript(engine::World& world);
+  static foodManager* foodManagerScript(engine::World& world);
+  static cookPointManager* cookPointManagerScript(engine::World& world);
+  static foodStockManager* foodStockManagerScript(engine::World& world);
 
   // The lookup every accessor makes.
   template <class T>

@@ -1,5 +1,7 @@
 #include "core/weekManager.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -59,13 +61,16 @@ std::string weekManager::Countdown(int s) {
 void weekManager::Update() {
   ExecManager* task = scriptManager::weekExecManagerScript(world());
   if (!task || !nextDayTimeText) return;
-  auto left = static_cast<int>(std::trunc(task->GetTime(0) - task->GetElapseSec()));
+  double seconds = std::clamp(std::trunc(task->GetTime(0) - task->GetElapseSec()), 0.0, 359999.0);
+  auto left = static_cast<int>(seconds);
   nextDayTimeText->SendMessage("SetText", Countdown(left));
 }
 
 void weekManager::NextDays(int days) {
   if (days <= 0) return;
-  nowDay = static_cast<DAY>((static_cast<int>(nowDay) + days) % 7);
+  // The day after Sunday, or after any value past it (ALL), is Monday.
+  int from = std::min(static_cast<int>(nowDay), static_cast<int>(DAY::Sunday));
+  nowDay = static_cast<DAY>((from + days % 7) % 7);
   ShowDay();
 }
 

@@ -20,7 +20,7 @@ void AudioPlayer::StopMusic() {
 void AudioPlayer::SetMusicVolume(float volume) { backend_.SetMusicVolume(volume); }
 
 void AudioPlayer::PlayEffect(std::string_view clip, float volume) {
-  played_.emplace_back(clip);
+  Remember(clip);
   if (auto path = resources_.AudioClip(clip)) {
     backend_.PlayEffect(nextChannel_, *path, volume);
     nextChannel_ = (nextChannel_ + 1) % AudioBackend::kEffectChannels;
@@ -28,13 +28,13 @@ void AudioPlayer::PlayEffect(std::string_view clip, float volume) {
 }
 
 void AudioPlayer::PlayEffectOn(int channel, std::string_view clip, float volume) {
-  played_.emplace_back(clip);
+  Remember(clip);
   if (auto path = resources_.AudioClip(clip))
     backend_.PlayEffect(channel % AudioBackend::kEffectChannels, *path, volume);
 }
 
 void AudioPlayer::PlaySpecial(std::string_view clip, bool loop, float volume) {
-  played_.emplace_back(clip);
+  Remember(clip);
   special_ = std::string(clip);
   if (auto path = resources_.AudioClip(clip)) backend_.PlaySpecial(*path, loop, volume);
 }
@@ -42,6 +42,12 @@ void AudioPlayer::PlaySpecial(std::string_view clip, bool loop, float volume) {
 void AudioPlayer::StopSpecial() {
   special_.clear();
   backend_.StopSpecial();
+}
+
+void AudioPlayer::Remember(std::string_view clip) {
+  // Nobody may ever ask (the desktop game): keep only the latest ones.
+  if (played_.size() >= kRemembered) played_.erase(played_.begin(), played_.begin() + kRemembered / 2);
+  played_.emplace_back(clip);
 }
 
 std::vector<std::string> AudioPlayer::TakePlayed() {

@@ -37,6 +37,8 @@ class AudioPlayer {
   int nextChannel_ = 0;
   std::string music_;
   std::string special_;
+  static constexpr size_t kRemembered = 256;
+  void Remember(std::string_view clip);
   std::vector<std::string> played_;
 };
 

@@ -49,6 +49,13 @@ struct Builder {
     fields.Read("size", object->size);
     fields.Read("pivot", object->pivot);
     if (!parent) roots.push_back(object);
+    // A top-level object of one file may hang under an object of another ("parent": name).
+    std::string parentName;
+    fields.Read("parent", parentName);
+    if (!parentName.empty()) {
+      if (parent || isTemplate) errors.push_back(where + "/parent: only top-level objects of \"objects\" take a parent");
+      else links.Object(parentName, [object](GameObject* p) { object->SetParent(p, false); }, where + "/parent");
+    }
     if (!isTemplate && !parent) object->SetActive(false);
     if (const nlohmann::json* components = fields.Raw("components")) {
       if (!components->is_array()) errors.push_back(where + "/components: expected a list");

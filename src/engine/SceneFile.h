@@ -39,7 +39,8 @@ class ComponentTypes {
 //   {"objects": [OBJECT...], "templates": [OBJECT...]}
 //   OBJECT = {"name", "tag", "active", "position": [x,y(,z)], "rotation", "scale": [x,y],
 //             "size": [w,h], "pivot": [x,y], "components": [{"type": T, ...fields}],
-//             "children": [OBJECT...]}
+//             "children": [OBJECT...], "parent": name (top-level objects only: placed as the
+//             last child of that object, which may come from another file)}
 // Templates are kept aside (never found, updated or drawn) for components to clone.
 // Components are created with their fields set before they wake, and references between
 // objects are resolved when the whole file has been read. Returns false with every problem

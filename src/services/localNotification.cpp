@@ -1,7 +1,5 @@
 #include "services/localNotification.h"
 
-#include <charconv>
-
 #include "core/scriptManager.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
@@ -17,23 +15,12 @@ NotificationService* Service(engine::World& world) {
   return service;
 }
 
-bool ReadInt(std::string_view text, int& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
 }  // namespace
 
 void localNotification::Configure(engine::Config& config, engine::SceneLinks&) {
   config.Read("message", message);
   config.Read("canNotification", canNotification);
   if (message.empty()) config.Error("message", "expected at least the key of the reminder's text");
-}
-
-void localNotification::RegisterMessages(engine::MessageTable& table) {
-  table.OnInt(kSetCanNotification, [this](int allowed) { canNotification = allowed != 0; });
-  table.On(kCancelAll, [this] { CancelLocalNotification(); });
-  table.OnString(kAddReminder, [this](const std::string& text) { AddReminder(text); });
 }
 
 void localNotification::Awake() {
@@ -56,15 +43,4 @@ void localNotification::CancelLocalNotification() {
 void localNotification::SetNotifitationMode(bool mode) {
   canNotification = mode;
   if (!mode) CancelLocalNotification();
-}
-
-void localNotification::AddReminder(const std::string& tagAndSeconds) {
-  size_t colon = tagAndSeconds.find(':');
-  int tag = 0, seconds = 0;
-  if (colon == std::string::npos || !ReadInt(std::string_view(tagAndSeconds).substr(0, colon), tag) ||
-      !ReadInt(std::string_view(tagAndSeconds).substr(colon + 1), seconds)) {
-    engine::Log::Error("localNotification: expected TAG:SECONDS, found '" + tagAndSeconds + "'");
-    return;
-  }
-  addLocalNotification(tag, seconds);
 }

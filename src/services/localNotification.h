@@ -15,13 +15,9 @@ class SceneLinks;
 class localNotification : public engine::Behaviour<localNotification> {
  public:
   static constexpr const char* kObjectName = "localNotification";
-  // Messages the game controller sends.
-  static constexpr const char* kSetCanNotification = "SetCanNotification";  // int: 0 or 1
-  static constexpr const char* kCancelAll = "CancelAll";
-  static constexpr const char* kAddReminder = "AddReminder";  // text "TAG:SECONDS"
 
   // Localization keys of the texts by tag; the first is the text shown (localized on creation).
-  std::vector<std::string> message{"notification.freeSeats", "notification.waiting"};
+  std::vector<std::string> message{"notification_freeSeats", "notification_waiting"};
   bool canNotification = true;  // mirrors the controller's notification switch
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
@@ -32,10 +28,4 @@ class localNotification : public engine::Behaviour<localNotification> {
   void addLocalNotification(int tag, int seconds);
   void CancelLocalNotification();
   void SetNotifitationMode(bool mode);
-
- protected:
-  void RegisterMessages(engine::MessageTable& table) override;
-
- private:
-  void AddReminder(const std::string& tagAndSeconds);
 };

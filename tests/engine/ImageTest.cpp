@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "UiWorld.h"
+#include "engine/SceneFile.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 namespace {
@@ -14,23 +18,38 @@ struct Extent {
   Rect bounds;
 };
 
+// The smallest rectangle around what `point` gives for each vertex of [first, last).
+template <class Point>
+Rect BoundsOf(const DrawVertex* first, const DrawVertex* last, Point point) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const DrawVertex* v = first; v != last; ++v) {
+    Vec2 p = point(*v);
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec2 PositionOf(const DrawVertex& v) { return v.position; }
+
 // The area covered by an item's triangles and their bounds.
 Extent Measure(const DrawItem& item) {
   Extent e;
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (size_t i = 0; i + 2 < item.vertices.size(); i += 3) {
     Vec2 a = item.vertices[i].position, b = item.vertices[i + 1].position,
          c = item.vertices[i + 2].position;
     e.area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
   }
-  for (const DrawVertex& v : item.vertices) {
-    x0 = std::min(x0, v.position.x);
-    x1 = std::max(x1, v.position.x);
-    y0 = std::min(y0, v.position.y);
-    y1 = std::max(y1, v.position.y);
-  }
-  e.bounds = {x0, y0, x1 - x0, y1 - y0};
+  const DrawVertex* first = item.vertices.data();
+  e.bounds = BoundsOf(first, first + item.vertices.size(), PositionOf);
   return e;
+}
+
+bool Near(const Rect& a, const Rect& b) {
+  return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f && std::fabs(a.w - b.w) < 0.01f &&
+         std::fabs(a.h - b.h) < 0.01f;
 }
 
 void ExpectRectNear(const Rect& actual, const Rect& expected) {
@@ -111,6 +130,125 @@ TEST(Image, TextureCoordinatesShowTheFilledPartOfTheSprite) {
   EXPECT_FLOAT_EQ(u1, 0.5f);
   EXPECT_FLOAT_EQ(v0, 0);
   EXPECT_FLOAT_EQ(v1, 0.5f);
+}
+
+// A quad of a drawing (six vertices): where it lies and the texture pixels it shows.
+struct Quad {
+  Rect at;
+  Rect texels;  // origin top-left of the texture, y down
+};
+
+std::vector<Quad> Quads(const DrawItem& item, const TextureInfo& texture) {
+  auto texel = [&](const DrawVertex& v) { return Vec2{v.uv.x * texture.width, v.uv.y * texture.height}; };
+  std::vector<Quad> quads;
+  for (size_t i = 0; i + 6 <= item.vertices.size(); i += 6) {
+    const DrawVertex* first = item.vertices.data() + i;
+    Quad q{BoundsOf(first, first + 6, PositionOf), BoundsOf(first, first + 6, texel)};
+    // Each point shows the texel at the same place in the piece: left edge the left column,
+    // top edge the top row.
+    for (const DrawVertex* v = first; v != first + 6; ++v) {
+      EXPECT_NEAR((v->position.x - q.at.x) / q.at.w, (texel(*v).x - q.texels.x) / q.texels.w, 1e-4f);
+      EXPECT_NEAR((v->position.y - q.at.y) / q.at.h, 1 - (texel(*v).y - q.texels.y) / q.texels.h, 1e-4f);
+    }
+    quads.push_back(q);
+  }
+  return quads;
+}
+
+TEST(Image, SlicedKeepsItsCornersAndStretchesEdgesAndCentre) {
+  // A 100 x 80 sprite at (64, 32) of a 256 x 128 atlas, with a different border on each side.
+  TextureInfo atlas{"atlas", {}, 256, 128};
+  const Sprite frame{&atlas, {64, 32, 100, 80}};
+  const Image::Border border{10, 20, 30, 5};  // left, right, top, bottom
+  // Texel columns left to right and rows bottom to top at the cuts of the sprite: every piece
+  // shows its whole part of the picture, however small the rectangle makes it.
+  const float columns[4] = {64, 74, 144, 164};
+  const float rows[4] = {112, 107, 62, 32};
+  struct Case {
+    const char* what;
+    Vec2 size;  // of an image centred on the origin
+    bool fillCenter;
+    std::array<float, 4> xs, ys;  // the cuts expected in local units, left to right, bottom to top
+  };
+  for (const Case& c : {
+           Case{"large", {300, 200}, true, {-150, -140, 130, 150}, {-100, -95, 70, 100}},
+           Case{"hollow", {300, 200}, false, {-150, -140, 130, 150}, {-100, -95, 70, 100}},
+           // 15 wide is half of left + right: both corners at half their width, no middle column.
+           Case{"narrow", {15, 70}, true, {-7.5f, -2.5f, -2.5f, 7.5f}, {-35, -30, 5, 35}},
+           // 20 high of 35: bottom and top shrink to 20/35 of 5 and 30, no middle row.
+           Case{"short", {300, 20}, true, {-150, -140, 130, 150}, {-10, -10 + 100 / 35.f, 10 - 600 / 35.f, 10}},
+       }) {
+    SCOPED_TRACE(c.what);
+    UiWorld ui;
+    auto* image = ui.Panel("window", nullptr, {0, 0}, c.size)->GetComponent<Image>();
+    image->sprite = frame;
+    image->type = Image::Type::Sliced;
+    image->border = border;
+    image->fillCenter = c.fillCenter;
+    image->preserveAspect = true;  // a frame is made to stretch: ignored
+
+    DrawList list = ui.Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    std::vector<Quad> quads = Quads(list.items[0], atlas);
+    size_t expected = 0;
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column) {
+        Rect at{c.xs[column], c.ys[row], c.xs[column + 1] - c.xs[column], c.ys[row + 1] - c.ys[row]};
+        bool drawn = at.w > 0.01f && at.h > 0.01f && (c.fillCenter || row != 1 || column != 1);
+        auto q = std::find_if(quads.begin(), quads.end(), [&](const Quad& q) { return Near(q.at, at); });
+        SCOPED_TRACE(testing::Message() << "column " << column << " row " << row);
+        EXPECT_EQ(q != quads.end(), drawn);
+        if (!drawn || q == quads.end()) continue;
+        ++expected;
+        ExpectRectNear(q->texels, {columns[column], rows[row + 1], columns[column + 1] - columns[column],
+                                   rows[row] - rows[row + 1]});
+      }
+    EXPECT_EQ(quads.size(), expected);
+  }
+}
+
+TEST(Image, SlicedWithoutSpriteIsAColouredFrame) {
+  UiWorld ui;
+  auto* image = ui.Panel("frame", nullptr, {0, 0}, {100, 60})->GetComponent<Image>();
+  image->type = Image::Type::Sliced;
+  image->border = {4, 4, 4, 4};
+  image->fillCenter = false;
+  Extent e = Measure(ui.Draw().items.at(0));
+  ExpectRectNear(e.bounds, {-50, -30, 100, 60});
+  EXPECT_NEAR(e.area, 100 * 60 - 92 * 52, 0.5f);
+}
+
+TEST(Image, SceneFileReadsTheSlicedFields) {
+  struct Case {
+    const char* fields;
+    const char* error;  // part of the one problem reported, or nothing
+  };
+  for (const Case& c : {Case{R"("imageType": "sliced", "border": [24, 30, 12, 28], "fillCenter": false)", nullptr},
+                        Case{R"("imageType": "sliced", "border": [24, 30, 12])", "border: expected [left, right, top, bottom]"},
+                        Case{R"("imageType": "nine")", "expected one of simple, filled, sliced, found nine"}}) {
+    SCOPED_TRACE(c.fields);
+    UiWorld ui;
+    ComponentTypes types;
+    AddEngineTypes(types);
+    std::vector<std::string> errors;
+    auto scene = nlohmann::json::parse(std::string(R"({"objects": [{"name": "window", "components": [{"type": "Image", )") +
+                                       c.fields + "}]}]}");
+    bool built = BuildScene(ui.world(), scene, types, "scene.json", errors);
+    if (c.error) {
+      EXPECT_FALSE(built);
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+      continue;
+    }
+    ASSERT_TRUE(built) << errors.front();
+    const Image* image = ui.world().Find("window")->GetComponent<Image>();
+    EXPECT_EQ(image->type, Image::Type::Sliced);
+    EXPECT_EQ(image->border.left, 24);
+    EXPECT_EQ(image->border.right, 30);
+    EXPECT_EQ(image->border.top, 12);
+    EXPECT_EQ(image->border.bottom, 28);
+    EXPECT_FALSE(image->fillCenter);
+  }
 }
 
 TEST(Image, WithoutSpriteDrawsAPlainRectangleInItsColour) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,17 @@ Vec2 SquareEdge(float degrees) {
   return {c / m, s / m};
 }
 
+// The four cuts of one axis of a nine-slice: its start, the ends of the two borders, its end.
+// Borders that do not fit together in `length` are shrunk in proportion.
+std::array<float, 4> SliceCuts(float start, float length, float low, float high) {
+  low = std::max(low, 0.f);
+  high = std::max(high, 0.f);
+  float k = low + high > length ? length / (low + high) : 1;
+  return {start, start + low * k, start + length - high * k, start + length};
+}
+
+float ShareOf(float pixels, float size) { return size > 0 ? pixels / size : 0; }
+
 }  // namespace
 
 void Image::SetSprite(std::string_view name) { sprite = world().resources().GetSprite(name); }
@@ -31,7 +43,7 @@ void Image::SetNativeSize() {
 Rect Image::DrawnRect() const {
   Rect r = gameObject()->LocalRect();
   Vec2 px = activeSprite().pixelSize();
-  if (!preserveAspect || px.x <= 0 || px.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+  if (type == Type::Sliced || !preserveAspect || px.x <= 0 || px.y <= 0 || r.w <= 0 || r.h <= 0) return r;
   // Shrink one side so the picture keeps its shape; the rectangle's pivot stays put.
   float k = std::min(r.w / px.x, r.h / px.y);
   float w = px.x * k, h = px.y * k;
@@ -42,10 +54,11 @@ Rect Image::DrawnRect() const {
 void Image::Draw(DrawContext& context) const {
   Rect r = DrawnRect();
   SpriteMesh mesh(activeSprite(), r, DrawColor(), gameObject()->LocalToWorld());
-  if (type == Type::Filled)
-    AddFill(mesh, r, std::clamp(fillAmount, 0.f, 1.f));
-  else
-    mesh.AddRect(r);
+  switch (type) {
+    case Type::Simple: mesh.AddRect(r); break;
+    case Type::Filled: AddFill(mesh, r, std::clamp(fillAmount, 0.f, 1.f)); break;
+    case Type::Sliced: AddSliced(mesh, r); break;
+  }
   mesh.Emit(context);
 }
 
@@ -85,6 +98,25 @@ void Image::AddRadialFill(SpriteMesh& mesh, Rect r, float amount) const {
   Vec2 centre = local({0, 0});
   for (size_t i = 0; i + 1 < angles.size(); ++i)
     mesh.AddTriangle(centre, local(SquareEdge(angles[i])), local(SquareEdge(angles[i + 1])));
+}
+
+void Image::AddSliced(SpriteMesh& mesh, Rect r) const {
+  // The same cuts on the rectangle (local units) and across the sprite (shares of it): a sprite
+  // smaller than its own borders gets them shrunk as a small rectangle does. Without a sprite
+  // the borders still shape the coloured frame.
+  Vec2 px = activeSprite().pixelSize();
+  auto xs = SliceCuts(r.x, r.w, border.left, border.right);
+  auto ys = SliceCuts(r.y, r.h, border.bottom, border.top);
+  auto us = SliceCuts(0, 1, ShareOf(border.left, px.x), ShareOf(border.right, px.x));
+  auto vs = SliceCuts(0, 1, ShareOf(border.bottom, px.y), ShareOf(border.top, px.y));
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1 && !fillCenter) continue;
+      Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+      // A border of zero width, or a middle squeezed out by the corners, has nothing to draw.
+      if (piece.w <= 0 || piece.h <= 0) continue;
+      mesh.AddRect(piece, {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]});
+    }
 }
 
 }  // namespace engine

@@ -12,10 +12,12 @@ class SpriteMesh;
 
 // A picture stretched over its object's rectangle, tinted by its colour; a plain coloured
 // rectangle while it has no sprite. A filled image shows only a share of itself (a gauge,
-// a countdown ring).
+// a countdown ring). A sliced image is a nine-slice frame (windows, buttons, rows): its
+// corners keep their size, its edges stretch along their side and its centre both ways, so
+// one small texture frames a rectangle of any size without blurring its rim.
 class Image : public RendererBehaviour<Image, Graphic> {
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Filled, Sliced };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
   Sprite sprite;
@@ -28,8 +30,19 @@ class Image : public RendererBehaviour<Image, Graphic> {
   int fillOrigin = 0;
   bool fillClockwise = true;  // Radial360 only
   float fillAmount = 1;       // 0..1
-  // Keeps the sprite's proportions, centred in the rectangle, instead of stretching it.
+  // Keeps the sprite's proportions, centred in the rectangle, instead of stretching it
+  // (not for a sliced image, which is made to stretch).
   bool preserveAspect = false;
+
+  // Sliced only: the width of the sprite's rim on each side, in texture pixels. A local unit
+  // is a texture pixel here, so a 24 px corner covers 24 units; when the rectangle is smaller
+  // than two opposite borders together, both are shrunk in proportion to fit.
+  struct Border {
+    float left = 0, right = 0, top = 0, bottom = 0;
+  };
+  Border border;
+  // Sliced only: false leaves the middle empty, a frame around whatever shows through.
+  bool fillCenter = true;
 
   // The sprite of that resource name (nothing, logged, if it is missing).
   void SetSprite(std::string_view name);
@@ -43,6 +56,7 @@ class Image : public RendererBehaviour<Image, Graphic> {
   Rect DrawnRect() const;
   void AddFill(SpriteMesh& mesh, Rect r, float amount) const;
   void AddRadialFill(SpriteMesh& mesh, Rect r, float amount) const;
+  void AddSliced(SpriteMesh& mesh, Rect r) const;
 };
 
 }  // namespace engine

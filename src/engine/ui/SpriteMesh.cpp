@@ -5,20 +5,31 @@ namespace engine {
 SpriteMesh::SpriteMesh(const Sprite& sprite, Rect frame, Color color, const Affine& toWorld)
     : sprite_(sprite), frame_(frame), color_(color), toWorld_(toWorld) {}
 
-void SpriteMesh::AddTriangle(Vec2 a, Vec2 b, Vec2 c) { points_.insert(points_.end(), {a, b, c}); }
-
-void SpriteMesh::AddRect(Rect r) {
-  Vec2 ll{r.x, r.y}, lr{r.x + r.w, r.y}, ur{r.x + r.w, r.y + r.h}, ul{r.x, r.y + r.h};
-  AddTriangle(ll, lr, ur);
-  AddTriangle(ll, ur, ul);
+Vec2 SpriteMesh::PartOfFrame(Vec2 local) const {
+  return {frame_.w != 0 ? (local.x - frame_.x) / frame_.w : 0,
+          frame_.h != 0 ? (local.y - frame_.y) / frame_.h : 0};
 }
 
-Vec2 SpriteMesh::Uv(Vec2 local) const {
-  // Fraction across the sprite, y up as the layout is.
-  float fx = frame_.w != 0 ? (local.x - frame_.x) / frame_.w : 0;
-  float fy = frame_.h != 0 ? (local.y - frame_.y) / frame_.h : 0;
-  if (flipX) fx = 1 - fx;
-  if (flipY) fy = 1 - fy;
+void SpriteMesh::AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
+  for (Vec2 p : {a, b, c}) points_.push_back({p, PartOfFrame(p)});
+}
+
+void SpriteMesh::AddRect(Rect r) {
+  Vec2 lo = PartOfFrame({r.x, r.y}), hi = PartOfFrame({r.x + r.w, r.y + r.h});
+  AddRect(r, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+}
+
+void SpriteMesh::AddRect(Rect r, Rect part) {
+  auto corner = [&](float i, float j) {
+    return Point{{r.x + i * r.w, r.y + j * r.h}, {part.x + i * part.w, part.y + j * part.h}};
+  };
+  Point ll = corner(0, 0), lr = corner(1, 0), ur = corner(1, 1), ul = corner(0, 1);
+  points_.insert(points_.end(), {ll, lr, ur, ll, ur, ul});
+}
+
+Vec2 SpriteMesh::Uv(Vec2 part) const {
+  float fx = flipX ? 1 - part.x : part.x;
+  float fy = flipY ? 1 - part.y : part.y;
   const TextureInfo* t = sprite_.texture;
   if (!t || t->width <= 0 || t->height <= 0) return {fx, 1 - fy};
   // Texture coordinates run like the texture's pixel rows: origin top-left, v down.
@@ -36,7 +47,7 @@ void SpriteMesh::Emit(DrawContext& context) const {
   DrawItem item;
   item.texture = sprite_.texture;
   item.vertices.reserve(points_.size());
-  for (Vec2 p : points_) item.vertices.push_back({toWorld_.Apply(p), Uv(p), color});
+  for (const Point& p : points_) item.vertices.push_back({toWorld_.Apply(p.local), Uv(p.part), color});
   context.Add(std::move(item));
 }
 

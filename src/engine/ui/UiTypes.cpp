@@ -40,6 +40,15 @@ void ReadChoice(Config& c, const char* field, E& out, const char* const (&words)
   c.Error(field, "expected one of " + allowed + ", found " + word);
 }
 
+// Reads [left, right, top, bottom] into any struct of those four members.
+template <class Sides>
+void ReadSides(Config& c, const char* field, Sides& out) {
+  std::vector<float> v;
+  c.Read(field, v);
+  if (v.size() == 4) out = {v[0], v[1], v[2], v[3]};
+  else if (!v.empty()) c.Error(field, "expected [left, right, top, bottom]");
+}
+
 Sprite ReadSprite(Config& c, const char* field, World& world, Sprite current) {
   std::string name;
   c.Read(field, name);
@@ -96,7 +105,7 @@ void AddEngineTypes(ComponentTypes& types) {
   AddType<Image>(types, "Image", [](Image& img, Config& c, SceneLinks&, World& w) {
     ReadGraphic(c, img);
     img.sprite = ReadSprite(c, "sprite", w, img.sprite);
-    static const char* const kTypes[] = {"simple", "filled"};
+    static const char* const kTypes[] = {"simple", "filled", "sliced"};
     static const char* const kFills[] = {"horizontal", "vertical", "radial"};
     ReadChoice(c, "imageType", img.type, kTypes);
     ReadChoice(c, "fillMethod", img.fillMethod, kFills);
@@ -104,6 +113,8 @@ void AddEngineTypes(ComponentTypes& types) {
     c.Read("fillClockwise", img.fillClockwise);
     c.Read("fillAmount", img.fillAmount);
     c.Read("preserveAspect", img.preserveAspect);
+    ReadSides(c, "border", img.border);
+    c.Read("fillCenter", img.fillCenter);
     bool native = false;
     c.Read("nativeSize", native);
     if (native) img.SetNativeSize();
@@ -172,10 +183,7 @@ void AddEngineTypes(ComponentTypes& types) {
   });
   AddType<RectMask2D>(types, "RectMask2D", [](RectMask2D& m, Config& c, SceneLinks&, World&) { ReadRenderer(c, m); });
   AddType<VerticalLayoutGroup>(types, "VerticalLayoutGroup", [](VerticalLayoutGroup& g, Config& c, SceneLinks&, World&) {
-    std::vector<float> p;
-    c.Read("padding", p);
-    if (p.size() == 4) g.padding = {p[0], p[1], p[2], p[3]};
-    else if (!p.empty()) c.Error("padding", "expected [left, right, top, bottom]");
+    ReadSides(c, "padding", g.padding);
     c.Read("spacing", g.spacing);
     static const char* const kAlign[] = {"upperLeft",  "upperCenter",  "upperRight", "middleLeft", "middleCenter",
                                          "middleRight", "lowerLeft", "lowerCenter", "lowerRight"};
@@ -209,6 +217,7 @@ void AddEngineTypes(ComponentTypes& types) {
   });
   AddType<SpriteAnimation>(types, "SpriteAnimation", [](SpriteAnimation& a, Config& c, SceneLinks&, World& w) {
     c.Read("speed", a.speed);
+    c.Read("playOnAwake", a.playOnAwake);
     const nlohmann::json* clips = c.Raw("clips");
     if (!clips) return;
     if (!clips->is_array()) return c.Error("clips", "expected a list of clips");
@@ -244,6 +253,11 @@ void AddEngineTypes(ComponentTypes& types) {
     c.Read("directionSpread", p.directionSpread);
     c.Read("gravity", p.gravity);
     range("startSize", p.startSize);
+    if (c.Has("endSize")) {
+      float endSize = 0;
+      c.Read("endSize", endSize);
+      p.endSize = endSize;
+    }
     c.Read("startColor", p.startColor);
     c.Read("endAlpha", p.endAlpha);
     range("rotationSpeed", p.rotationSpeed);

@@ -136,8 +136,9 @@ FontLibrary::~FontLibrary() {
 }
 
 FontFace FontLibrary::FaceFor(const std::string& name) {
-  if (name.empty() || name == kRegular) return FontFace::Regular;
-  if (name == kBold) return FontFace::Bold;
+  // In Chinese the texts take the simplified-Chinese glyph forms of the same family.
+  if (name.empty() || name == kRegular) return chinese_ ? FontFace::Chinese : FontFace::Regular;
+  if (name == kBold) return chinese_ ? FontFace::ChineseBold : FontFace::Bold;
   if (name == kChinese) return FontFace::Chinese;
   if (name == kChineseBold) return FontFace::ChineseBold;
   if (reported_.insert("name:" + name).second)

@@ -36,6 +36,8 @@ class FontLibrary {
   // faces. A missing bold or Chinese face is replaced by the nearest one found, with a log line.
   // Without a Japanese face no text can be drawn: null, and `error` says what was looked for.
   static std::unique_ptr<FontLibrary> Create(const Files& files, std::string* error);
+  // The game's language is Chinese: "regular" and "bold" mean the Chinese faces.
+  void PreferChinese(bool on) { chinese_ = on; }
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -56,6 +58,7 @@ class FontLibrary {
   Faces files_;
   LruCache<std::pair<FontFace, int>, SdlPtr<TTF_Font>> open_;
   std::set<std::string, std::less<>> reported_;
+  bool chinese_ = false;
 };
 
 }  // namespace sdl

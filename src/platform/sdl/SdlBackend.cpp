@@ -42,6 +42,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 
   // Fonts come first: without them there is no point in showing a window.
   backend->fonts_ = FontLibrary::Create({options.fontPath, options.fontBoldPath}, error);
+  if (backend->fonts_) backend->fonts_->PreferChinese(options.chinese);
   if (!backend->fonts_) return nullptr;
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

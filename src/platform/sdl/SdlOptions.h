@@ -16,6 +16,8 @@ struct SdlOptions {
   // Font files for the texts; empty paths let fontconfig find the installed Noto Sans CJK.
   std::filesystem::path fontPath;
   std::filesystem::path fontBoldPath;
+  // The game's texts are Chinese: draw them with the simplified-Chinese faces.
+  bool chinese = false;
 };
 
 }  // namespace sdl

@@ -1,0 +1,21 @@
+#include "food/counterTables.h"
+
+#include "engine/GameObject.h"
+#include "food/foodStockList.h"
+
+namespace counterTables {
+
+int TableNum() { return 0; }
+
+void ShowTables(const Tables& table) {
+  int built = TableNum();
+  for (size_t k = 0; k < table.size(); ++k)
+    if (table[k]) table[k]->SetActive(static_cast<int>(k) < built);
+}
+
+void ResetStockItems(const StockItems& items) {
+  for (const auto& item : items)
+    if (item) item->Reset();
+}
+
+}  // namespace counterTables

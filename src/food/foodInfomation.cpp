@@ -1,0 +1,34 @@
+#include "food/foodInfomation.h"
+
+#include "core/scriptManager.h"
+#include "engine/CloneMap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "food/SceneFields.h"
+#include "food/foodManager.h"
+
+void foodInfomation::Configure(engine::Config& config, engine::SceneLinks& links) {
+  sceneFields::Link(config, links, "image", image);
+  sceneFields::Link(config, links, "text", text);
+}
+
+void foodInfomation::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(image);
+  map.Remap(text);
+}
+
+void foodInfomation::RegisterMessages(engine::MessageTable& table) {
+  table.OnInt(kSetInfo, [this](int id) { SetInfo(id); });
+}
+
+void foodInfomation::SetInfo(int id) {
+  foodManager* foods = scriptManager::foodManagerScript(world());
+  if (!foods) return;
+  if (image) image->sprite = foods->GetSprite(id);
+  if (text) text->text = foods->GetFoodName(id);
+}
+
+void foodInfomation::SetAlpha(float alpha) {
+  if (image) image->color.a = alpha;
+  if (text) text->color.a = alpha;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+
+namespace engine {
+class Config;
+class DataSheet;
+class GameObject;
+class SceneLinks;
+}
+
+// The dish catalogue: the 64 dishes of the sheet "Data/foodParam" with the player's progress
+// on each (level, experience, unlocked, new mark). Cooking gives a dish experience, levels
+// unlock the dishes that grow out of it, and every level-up and unlock goes to the notices.
+class foodManager : public engine::Behaviour<foodManager> {
+ public:
+  static constexpr int maxLevel = 20;
+  static constexpr int FOODMAX = 64;
+  static constexpr int XPMAX = 999;
+
+  // Dish types; the sheet spells them with the words of TypeWord. ALL is only a filter value.
+  enum class FOODTYPE { NORMAL = 0, MAIN = 1, SUB = 2, DRINK = 3, ALCOHOL = 4, ETC = 5, ALL = 6 };
+  static const char* TypeWord(FOODTYPE type);
+
+  // One dish: the sheet's constant values, then the player's progress.
+  struct PARAM {
+    int ID = 0;
+    std::string name;
+    std::string explain;
+    int baseFoodID = -1;
+    int baseFoodLevel = 0;
+    int rank = 0;
+    int cost = 0;
+    int revenue = 0;
+    int life = 0;
+    int num = 0;
+    float time = 0;
+    int foodType = 0;
+    int level = 1;
+    int XP = 0;
+    int likeCount = 0;
+    bool canCook = false;
+    bool isNew = false;
+  };
+
+  static constexpr const char* kSheet = "Data/foodParam";
+  static constexpr const char* kLevelSheet = "Data/foodLevel";
+  static constexpr const char* kInfomationManager = "infomationManager";
+  static constexpr const char* kEntryLevelUpInfo = "EntryLevelUpInfo";
+  static constexpr const char* kEntryAddFoodInfo = "EntryAddFoodInfo";
+
+  std::array<PARAM, FOODMAX> foodParam{};
+  std::array<int, maxLevel> levelUpValue{};
+  // Configured pictures, by dish identifier.
+  std::array<const engine::TextureInfo*, FOODMAX> foodTexture{};
+  std::array<engine::Sprite, FOODMAX> foodNameSprite{};
+  engine::Ref<engine::GameObject> newMarkMenuIcon;
+
+  // The sheets, read and checked: nothing and `error` naming the file, row and column when
+  // the sheet is broken. Progress fields keep the values of a new game.
+  static std::optional<std::array<PARAM, FOODMAX>> ReadFoodParam(const engine::DataSheet& sheet,
+                                                                 std::string* error);
+  static std::optional<std::array<int, maxLevel>> ReadLevelUpValue(const engine::DataSheet& sheet,
+                                                                  std::string* error);
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void Awake() override;
+  void Start() override;
+
+  // Saved progress, called by the game controller.
+  void Load();
+  void Save();
+
+  // Progress.
+  void AddFoodExp(int id, bool isDoubleXP);
+  bool isNew(int foodID) const;
+  void deleteNew(int foodID);
+  bool isThereNew() const;
+  bool isFoodComp() const;
+
+  // Pictures.
+  engine::Sprite GetSprite(int id) const;
+  const engine::TextureInfo* GetTexture(int id) const;
+  engine::Sprite GetFoodNameSprite(int id) const;
+
+  // Dish values.
+  int GetNumPerCook(int id) const;
+  bool canCook(int index) const;
+  int GetBaseFoodID(int index) const;
+  int GetBaseFoodID(std::string_view baseFoodName) const;
+  int GetBaseFoodlevel(int index) const;
+  const std::string& GetFoodName(int id) const;
+  const std::string& GetExplain(int id) const;
+  int GetMaxLevel() const { return maxLevel; }
+  int GetLevel(int id) const;
+  int GetXP(int id) const;
+  int GetCost(int id) const;
+  int GetLife(int id) const;
+  int GetRank(int id) const;
+  int GetType(int id) const;
+  int GetNextLevel(int id) const;
+  int GetRevenue(int id) const;
+  float GetTime(int id) const;
+  bool canCookOrAlmostCanCook(int id) const;
+  // The dish list's type filter: a FOODTYPE value 0, 1, 2, 5 (every drink and other) or 6.
+  bool canFitFood(int id, int filterType) const;
+  bool canFitFood(int id, FOODTYPE filterType) const { return canFitFood(id, static_cast<int>(filterType)); }
+
+  // False when a sheet was broken: the game is stopping and the catalogue is empty.
+  bool loaded() const { return loaded_; }
+
+ private:
+  bool ValidId(int id) const;
+  const PARAM& Entry(int id) const;
+  PARAM* MutableEntry(int id);
+  void UnlockFollowers(int id);
+  void Notify(const char* message, int id);
+  void UpdateNewMark();
+  bool ReadSheets();
+  void RegisterInspection();
+
+  engine::Ref<engine::GameObject> menuIcon_;
+  std::vector<std::string> textureNames_;
+  std::vector<std::string> nameSpriteNames_;
+  std::array<PARAM, FOODMAX> sheetParam_{};  // the catalogue of a new game
+  bool loaded_ = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class CloneMap;
+class Config;
+class GameObject;
+class Image;
+class SceneLinks;
+class Text;
+}
+
+// One mirror of the stock inside the cook and dish windows. Item `index` shows the index-th
+// occupied slot counted from slot 0, so the items are packed from the first whatever gaps the
+// counter has. Its own image shows the dish; `bg` backs the portion count `text`.
+class foodStockList : public engine::Behaviour<foodStockList> {
+ public:
+  static constexpr const char* kReset = "Reset";
+
+  int index = 0;
+  int texid = -1;  // the dish shown, -1 for none
+  engine::Ref<engine::GameObject> bg;
+  engine::Ref<engine::Text> text;
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void OnEnable() override;
+  void Start() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  // Shows the stock as it is now.
+  void Reset();
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
+
+ private:
+  void Show(bool shown);
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Config;
+class GameObject;
+class SceneLinks;
+}
+
+class foodStock;
+class foodTimer;
+class RandomEntry;
+
+// The cooked stock on the counter: up to six slots, each holding portions of one dish (fewer
+// slots until counter tables are built). It turns a cook order into spent cook points and a
+// queued batch, puts finished batches into slots, tells whether another batch will fit once
+// the queue is done, and chooses which stocked dish a customer orders.
+class foodStockManager : public engine::Behaviour<foodStockManager> {
+ public:
+  static constexpr int stockMax = 6;
+  static constexpr int ORDERMAX = 3;
+  static constexpr const char* kObjectName = "foodStockManager";
+
+  // What a customer brings to its order: the dish its next story asks for
+  // (customerManager.GetNeedFood, -1 for none), its three favourite dishes (-1 for none) and
+  // whether it is a child (children are never offered alcohol in the fallback order).
+  struct OrderWishes {
+    int needFood = -1;
+    std::array<int, 3> favFood{-1, -1, -1};
+    bool isChild = false;
+  };
+  // The dishes a customer has ordered in this visit, -1 for a free entry.
+  using OrderedFood = std::array<int, ORDERMAX>;
+
+  engine::Ref<engine::GameObject> foodTemplate;       // a stock slot (carries foodStock)
+  engine::Ref<engine::GameObject> foodTimerTemplate;  // the cooking queue (carries foodTimer)
+  std::array<engine::Ref<engine::GameObject>, stockMax> stockObjList;
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void Awake() override;
+
+  // Usable slots: two, and two more per counter table built.
+  int GetStockMax() const;
+
+  // Cooking: a cook order becomes a queued batch; a finished batch comes back here.
+  void Stack(int id, bool isDoubleXP);
+  void AddStock(int id);
+  // Whether one more batch of `id` fits once everything queued is done.
+  bool canStock(int id);
+  // Whether anything is stocked or on its way.
+  bool isCokking();
+
+  // Customers: the dish to order (-1 for none), its reservation, and serving it.
+  int GetCanOrderFood(const OrderWishes& param, const OrderedFood& orderFoodList);
+  void ReserveStock(int id);
+  void deleteReserve(int id);
+  void DelStock(int id);
+
+  // Reading the slots: by slot index, or the number-th occupied slot from slot 0.
+  int GetFoodID(int index) const;
+  int GetFoodIDfromFirst(int number) const;
+  int GetFoodNumFromFirst(int number) const;
+
+  // Saved stock and queue, called by the game controller.
+  void Save();
+  void Load();
+
+ private:
+  struct Projection {
+    std::array<int, stockMax> ids;
+    std::array<int, stockMax> counts;
+  };
+  Projection ProjectQueue();
+  foodStock* Slot(int index) const;
+  foodStock* FirstSlotHolding(int id) const;
+  foodStock* FirstOccupied(int number) const;
+  foodStock* CreateSlot(int index);
+  foodTimer* CreateQueue();
+  bool isAlreadyOrder(int foodID, const OrderedFood& orderFoodList) const;
+  int OrderFood(RandomEntry& picker, const OrderWishes& param, const OrderedFood& orderFoodList, int foodCategory);
+  void RegisterInspection();
+};

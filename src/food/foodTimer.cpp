@@ -1,0 +1,175 @@
+#include "food/foodTimer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "core/PreferenceStore.h"
+#include "core/gameManager.h"
+#include "core/scriptManager.h"
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "food/foodManager.h"
+#include "food/foodStockManager.h"
+#include "food/grandmaLink.h"
+
+namespace {
+
+// Keys of the saved queue: the prefixes take the queue position.
+constexpr const char* kStackKey = "foodTimerStack";
+constexpr const char* kDoubleXPKey = "isDoubleXPList";
+constexpr const char* kCountKey = "foodTimerStackCount";
+constexpr const char* kCookTimeKey = "foodTimerCookTime";
+
+constexpr const char* kFoodWindow = "foodWindow";
+constexpr const char* kSetFoodStockImage = "SetFoodStockImage";
+constexpr const char* kHurryUp = "HurryUp";
+
+bool ParseBool(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text == "true";
+}
+
+}  // namespace
+
+void foodTimer::Configure(engine::Config& config, engine::SceneLinks& links) {
+  auto link = [&](const char* field, auto assign) {
+    std::string name;
+    config.Read(field, name);
+    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
+  };
+  link("needle", [this](engine::GameObject* o) { needle = o; });
+  link("gauge", [this](engine::GameObject* o) { gauge = o->GetComponent<engine::Image>(); });
+  link("stackText", [this](engine::GameObject* o) { stackText = o->GetComponent<engine::Text>(); });
+}
+
+void foodTimer::RegisterMessages(engine::MessageTable& table) { table.On(kHurryUp, [this] { HurryUp(); }); }
+
+void foodTimer::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(needle);
+  map.Remap(gauge);
+  map.Remap(stackText);
+}
+
+void foodTimer::Add(int id, bool isDouble) {
+  isDoubleXPList.push_back(isDouble);
+  stack.push_back(id);
+  if (stack.size() == 1) {
+    Init();
+    grandmaLink::ToCook(world());
+  }
+  ShowStackNum();
+}
+
+void foodTimer::Clear() {
+  stack.clear();
+  isDoubleXPList.clear();
+}
+
+void foodTimer::Init() {
+  isCooking = true;
+  foodID = stack.front();
+  isDoubleXP = isDoubleXPList.front();
+  cookTime = 0;
+  // The time is fixed now: fever starting or ending later does not change this batch.
+  gameManager* game = scriptManager::gameManagerScript(world());
+  if (game && game->isFeverMode) {
+    cookFinishTime = 1 / gameManager::feverSpeedRate;
+  } else if (foodManager* foods = scriptManager::foodManagerScript(world())) {
+    cookFinishTime = foods->GetTime(foodID);
+  }
+  ShowGauge(0);
+}
+
+int foodTimer::GetFoodID(int index) const {
+  return index >= 0 && index < GetStackNum() ? stack[static_cast<size_t>(index)] : -1;
+}
+
+void foodTimer::Update() {
+  if (!isCooking || StandsStill()) return;
+  auto progress = [this] { return cookFinishTime > 0 ? std::min(cookTime / cookFinishTime, 1.f) : 1.f; };
+  TurnNeedle(progress());
+  cookTime += world().time().deltaTime;
+  ShowGauge(progress());
+  if (cookTime >= cookFinishTime) FinishBatch();
+}
+
+// Cooking waits behind every open window and behind a story scene.
+bool foodTimer::StandsStill() { return gameManager::windowOpen > 0 || grandmaLink::isStoryStop(world()); }
+
+// The needle sweeps clockwise: half a turn by the half-way point, then on to one degree short
+// of the full turn when the batch is done.
+void foodTimer::TurnNeedle(float progress) {
+  if (!needle) return;
+  needle->localRotation = progress < 0.5f ? -180.f * (2 * progress) : -180.f - 179.f * (2 * (progress - 0.5f));
+}
+
+// The bar grows from its left end: its centre moves right by half of what it gains.
+void foodTimer::ShowGauge(float progress) {
+  if (!gauge) return;
+  engine::GameObject* bar = gauge->gameObject();
+  float width = progress * gaugeLength;
+  bar->size = {width, gaugeHeight};
+  bar->localPosition.x = (width - gaugeLength) * 0.5f;
+}
+
+void foodTimer::ShowStackNum() {
+  if (stackText) stackText->text = std::to_string(stack.size());
+}
+
+void foodTimer::FinishBatch() {
+  isCooking = false;
+  // The batch leaves the queue before it goes into the stock, so the stock's look-ahead does
+  // not count it twice (once queued, once arriving) and refuse a batch that fits.
+  int done = stack.front();
+  bool doubled = isDoubleXPList.front();
+  stack.erase(stack.begin());
+  isDoubleXPList.erase(isDoubleXPList.begin());
+  if (foodStockManager* stock = scriptManager::foodStockManagerScript(world())) stock->AddStock(done);
+  if (foodManager* foods = scriptManager::foodManagerScript(world())) foods->AddFoodExp(done, doubled);
+  if (engine::GameObject* list = world().Find(kFoodWindow)) list->SendMessage(kSetFoodStockImage);
+  ShowStackNum();
+  if (!stack.empty()) {
+    Init();
+    return;
+  }
+  grandmaLink::ToIdle(world());
+  world().DestroyImmediate(gameObject());
+}
+
+void foodTimer::Save() const {
+  for (size_t i = 0; i < stack.size(); ++i) {
+    std::string n = std::to_string(i);
+    PreferenceStore::SetInt(kStackKey + n, stack[i]);
+    PreferenceStore::SetString(kDoubleXPKey + n, isDoubleXPList[i] ? "True" : "False");
+  }
+  PreferenceStore::SetInt(kCountKey, GetStackNum());
+  PreferenceStore::SetFloat(kCookTimeKey, cookTime);
+}
+
+void foodTimer::Load() {
+  int count = PreferenceStore::GetInt(kCountKey, 0);
+  for (int i = 0; i < count; ++i) {
+    std::string key = kStackKey + std::to_string(i);
+    // A damaged store: what was read so far is kept, nothing is made up.
+    if (!PreferenceStore::HasKey(key)) {
+      engine::Log::Warning("調理の記録が途中までしか読めません（" + key + " がありません）。読めた分だけ続けます。");
+      break;
+    }
+    int id = PreferenceStore::GetInt(key);
+    if (id < 0 || id >= foodManager::FOODMAX) {
+      engine::Log::Warning("調理の記録 " + key + " の料理 " + std::to_string(id) + " は献立にないため、飛ばします。");
+      continue;
+    }
+    Add(id, ParseBool(PreferenceStore::GetString(kDoubleXPKey + std::to_string(i), "False")));
+    grandmaLink::MarkFoodTimer(world());
+  }
+  float saved = PreferenceStore::GetFloat(kCookTimeKey, 0);
+  cookTime = std::isfinite(saved) && saved > 0 ? saved : 0;
+}

@@ -1,0 +1,97 @@
+#include "guidance/infoBoardMove.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/SoundManager.h"
+
+namespace {
+
+// The grandmother's story stop. She comes to the diner with the customers; until then no
+// story can play, so banners never stand still.
+bool isStoryStop(engine::World&) { return false; }
+
+}  // namespace
+
+void infoBoardMove::Configure(engine::Config& config, engine::SceneLinks& links) {
+  config.Read("goalPosition1", goalPosition1);
+  config.Read("goalPosition2", goalPosition2);
+  config.Read("seTime", seTime);
+  auto linkImage = [&](const char* field, engine::Ref<engine::Image>& out) {
+    std::string name;
+    config.Read(field, name);
+    if (!name.empty())
+      links.Object(name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Image>(); }, config.where() + "/" + field);
+  };
+  linkImage("image", image);
+  linkImage("image2", image2);
+  std::string name;
+  config.Read("infoText", name);
+  if (!name.empty())
+    links.Object(name, [this](engine::GameObject* o) { infoText = o->GetComponent<engine::Text>(); }, config.where() + "/infoText");
+}
+
+void infoBoardMove::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(image);
+  map.Remap(image2);
+  map.Remap(infoText);
+}
+
+void infoBoardMove::Awake() {
+  if (!image) image = gameObject()->GetComponent<engine::Image>();
+}
+
+void infoBoardMove::Update() { Move(world().time().deltaTime, isStoryStop(world())); }
+
+void infoBoardMove::Move(float deltaTime, bool storyStop) {
+  if (image) image->SetEnabled(!storyStop);
+  if (storyStop) return;
+
+  engine::GameObject* self = gameObject();
+  engine::Vec2 position = self->localPosition.xy();
+  engine::Vec2 goal = isDeleteMove ? goalPosition2 : goalPosition1;
+  engine::Vec2 toGoal = goal - position;
+  moveSpeed = toGoal.Length() / moveTime;
+  // The share of the way covered this frame; capped so that a long frame (a fast time
+  // setting) lands on the goal instead of overshooting it.
+  position = position + toGoal * std::min(1.f, deltaTime / moveTime);
+
+  if ((goal - position).Length() < kArrived) {
+    if (isDeleteMove) {
+      world().Destroy(self);
+    } else {
+      waitCount += deltaTime;
+      if (waitCount > waitTime) isDeleteMove = true;
+    }
+  }
+
+  if (isDeleteMove) {
+    // The background turns white (its own colours) with the banner's alpha; the picture and
+    // the text keep their colours, so a dark name stays readable while it fades.
+    if (image) image->color = {1, 1, 1, alphaColor};
+    if (image2) image2->color.a = alphaColor;
+    if (infoText) infoText->color.a = alphaColor;
+    alphaColor -= kFadeSpeed * deltaTime;
+  }
+
+  if (!isPlaySe && seCount >= seTime) {
+    isPlaySe = true;
+    PlayJingle();
+  }
+  seCount += deltaTime;
+
+  self->localPosition = {position.x, position.y, 0};
+}
+
+void infoBoardMove::PlayJingle() {
+  std::string_view name = gameObject()->name();
+  if (name == "addEventInfo(Clone)" || name == "NewCustomerInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_TALK_NEW);
+  else if (name == "addFoodInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_FOOD_NEW);
+  else if (name == "levelUpInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_SHOP_LVUP);
+}

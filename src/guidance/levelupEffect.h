@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Config;
+class GameObject;
+class SceneLinks;
+}
+
+// Adds confetti to the effect that carries it, once, as the effect starts.
+class levelupEffect : public engine::Behaviour<levelupEffect> {
+ public:
+  engine::Ref<engine::GameObject> confetti;  // configured template
+
+  void Configure(engine::Config& config, engine::SceneLinks& links);
+  void Start() override;
+};

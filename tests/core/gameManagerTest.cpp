@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CoreWorld.h"
+#include "core/RandomEntry.h"
+#include "core/TimeManager.h"
+#include "core/gameManager.h"
+#include "engine/ui/Text.h"
+#include "services/localNotification.h"
+
+namespace {
+
+// The controller with the objects it reaches: the canvas and the timer group, the picker of
+// the rewarded present, and templates whose copies note their messages.
+class gameManagerTest : public CoreWorld {
+ protected:
+  gameManager* Scene(const std::function<void(gameManager&)>& configure = {}) {
+    Add<TimeManager>("TimeManager");
+    canvas_ = Object("Canvas");
+    timers_ = Object("TimerGrp", canvas_);
+    moneyText_ = Object("moneyText", canvas_)->AddComponent<engine::Text>();
+    Add<RandomEntry>("randomEntry");
+    gm_ = Add<gameManager>("gameManager", [&](gameManager& g) {
+      g.moneyText = moneyText_;
+      g.feverTemplate = Template("fever");
+      g.coinBurstTemplate = Template("coinBurst");
+      g.reviewTemplate = Template("ReviewWindow");
+      g.recoverInfo = Template("recoverInfo");
+      if (configure) configure(g);
+    });
+    return gm_;
+  }
+  engine::GameObject* Template(const std::string& name) {
+    engine::GameObject* t = world().CreateTemplate(name);
+    t->AddComponentConfigured<MessageLog>([](MessageLog& m) { m.plain = {"Load", "Save"}; });
+    return t;
+  }
+  // The main scene starts: the controller runs its start-up load.
+  gameManager* Start(const std::function<void(gameManager&)>& configure = {}) {
+    Scene(configure);
+    Run(1);
+    return gm_;
+  }
+  // What an earlier full save leaves in the store.
+  static void SavedState(int reviewCount, bool isReview = false) {
+    for (const char* key : {"isBgm", "isSe", "isPush"}) PreferenceStore::SetString(key, "True");
+    PreferenceStore::SetString("isReview", isReview ? "True" : "False");
+    PreferenceStore::SetInt("reviewCount", reviewCount);
+    PreferenceStore::SetInt("Help", 1);
+  }
+  std::vector<std::string> Received(engine::GameObject* parent, const std::string& child) {
+    engine::GameObject* o = parent->FindChild(child);
+    return o ? o->GetComponent<MessageLog>()->received
+             : std::vector<std::string>{"(no " + child + ")"};
+  }
+
+  engine::GameObject* canvas_ = nullptr;
+  engine::GameObject* timers_ = nullptr;
+  engine::Text* moneyText_ = nullptr;
+  gameManager* gm_ = nullptr;
+};
+
+TEST_F(gameManagerTest, MoneyAndLifetimeEarningsStayWithinTheirBounds) {
+  struct Case {
+    int money, total;
+    int amount;  // added when positive, taken away when negative
+    bool addXP;
+    int moneyAfter, totalAfter;
+  };
+  const int max = gameManager::MONEYMAX;
+  for (const Case& c :
+       {Case{max - 1, max - 1, 5, true, max, max}, Case{max - 1, 100, 5, false, max, 100},
+        Case{100, 50, 20, false, 120, 50}, Case{100, 50, 20, true, 120, 70},
+        Case{10, 40, -25, false, 0, 40}, Case{30, 40, -25, false, 5, 40}}) {
+    SCOPED_TRACE(std::to_string(c.money) + " " + std::to_string(c.amount));
+    Restart();
+    gameManager* gm = Start();
+    gm->money = c.money;
+    gm->totalMoney = c.total;
+    if (c.amount > 0)
+      gm->AddMoney(c.amount, c.addXP);
+    else
+      gm->SubMoney(-c.amount);
+    EXPECT_EQ(gm->money, c.moneyAfter);
+    EXPECT_EQ(gm->GetTotalMoney(), c.totalAfter);
+    EXPECT_EQ(moneyText_->text, std::to_string(c.moneyAfter));
+  }
+}
+
+TEST_F(gameManagerTest, NothingIsSavedBeforeTheStartUpLoad) {
+  PreferenceStore::SetInt("Help", 1);
+  gameManager* gm = Scene();  // not started yet
+  gm->SaveAll();
+  EXPECT_TRUE(Committed().empty());
+  EXPECT_FALSE(PreferenceStore::HasKey("money"));
+}
+
+TEST_F(gameManagerTest, SavingWaitsForTheWalkThroughOnlyWhereTheSceneHasOne) {
+  for (bool withTutorial : {true, false}) {
+    SCOPED_TRACE(withTutorial ? "with a tutorial" : "without a tutorial");
+    Restart();
+    if (withTutorial) Object("tutorialManager");
+    gameManager* gm = Start();
+    gm->AddMoney(300, true);
+    gm->SaveAll();
+    nlohmann::json saved = Committed();
+    if (withTutorial) {
+      EXPECT_TRUE(saved.empty()) << saved.dump();
+      EXPECT_FALSE(PreferenceStore::HasKey("endTime"));
+    } else {
+      EXPECT_EQ(saved["Help"], 1);
+      EXPECT_EQ(saved["money"], 300);
+      EXPECT_EQ(saved["endTime"], "01/05/2026 09:00:00");
+      EXPECT_TRUE(Logged("no walk-through in this build: saving starts now"));
+    }
+  }
+}
+
+TEST_F(gameManagerTest, TheSwitchesAndTheMoneyAreRestoredOnlyAfterAFullSave) {
+  for (bool fullSave : {true, false}) {
+    SCOPED_TRACE(fullSave ? "after a full save" : "no full save");
+    Restart();
+    if (fullSave) SavedState(0);
+    PreferenceStore::SetString("isSe", "false");
+    PreferenceStore::SetInt("money", 1234);
+    PreferenceStore::SetInt("totalMoney", 5678);
+    gameManager* gm = Start();
+    EXPECT_EQ(gm->money, fullSave ? 1234 : 0);
+    EXPECT_EQ(gm->totalMoney, fullSave ? 5678 : 0);
+    EXPECT_EQ(gm->isSe, !fullSave);
+    EXPECT_EQ(moneyText_->text, fullSave ? "1234" : "0");
+  }
+}
+
+TEST_F(gameManagerTest, TheFourthStartWithSavedStateOpensTheReviewWindow) {
+  SavedState(0);
+  ASSERT_TRUE(PreferenceStore::Flush());
+  for (int start = 1; start <= 4; ++start) {
+    SCOPED_TRACE(start);
+    Restart();
+    gameManager* gm = Start();
+    EXPECT_EQ(canvas_->FindChild("ReviewWindow(Clone)") != nullptr, start == 4);
+    EXPECT_EQ(gm->reviewCount, start == 4 ? 0 : start);
+    gm->SaveAll();
+  }
+  EXPECT_EQ(Committed()["reviewCount"], 0);
+
+  // A player who answered once is never asked again.
+  Restart();
+  SavedState(3, true);
+  gameManager* gm = Start();
+  EXPECT_EQ(gm->reviewCount, 4);
+  EXPECT_EQ(canvas_->FindChild("ReviewWindow(Clone)"), nullptr);
+}
+
+TEST_F(gameManagerTest, TimeAwaySinceTheLastSaveServesOneCustomerPerHalfHour) {
+  struct Case {
+    double minutesAway;
+    bool fromBackground;  // else a new start of the app
+    const char* line;     // none: no customers asked for at all
+  };
+  for (const Case& c :
+       {Case{95, false, "background customers: 3"}, Case{29, false, "background customers: 0"},
+        Case{30, true, "background customers: 1"}, Case{-10, false, nullptr},
+        Case{-10, true, nullptr}}) {
+    SCOPED_TRACE(std::to_string(c.minutesAway) +
+                 (c.fromBackground ? " in the background" : " closed"));
+    Restart();
+    gameManager* gm = Start();
+    if (c.fromBackground) {
+      gm->OnApplicationPause(true);
+    } else {
+      gm->SaveAll();
+      Restart();
+    }
+    log_.Clear();
+    if (c.minutesAway < 0)
+      clock_.Set(Now() + static_cast<engine::Ticks>(c.minutesAway * 60) * engine::kTicksPerSecond);
+    else
+      Away(c.minutesAway * 60);
+    if (c.fromBackground)
+      gm->OnApplicationPause(false);
+    else
+      Start();
+    if (c.line)
+      EXPECT_TRUE(Logged(c.line));
+    else
+      EXPECT_FALSE(Logged("background customers")) << "a clock set back asks for none";
+    EXPECT_FALSE(gm_->isBackGround);
+  }
+}
+
+TEST_F(gameManagerTest, GoingToTheBackgroundLeavesOneReminderUnlessTheyAreSwitchedOff) {
+  for (bool isPush : {true, false}) {
+    SCOPED_TRACE(isPush ? "reminders on" : "reminders off");
+    Restart();
+    SavedState(0);
+    PreferenceStore::SetString("isPush", isPush ? "True" : "False");
+    Add<localNotification>(localNotification::kObjectName);
+    gameManager* gm = Start();
+    gm->OnApplicationPause(true);
+    // With no place free (no customers yet) the reminder is due in a day.
+    auto pending = notifications_.Pending();
+    ASSERT_EQ(pending.size(), isPush ? 1u : 0u);
+    if (isPush) {
+      EXPECT_EQ(std::make_pair(pending[0].tag, pending[0].seconds), std::make_pair(1, 86400));
+    }
+    gm->OnApplicationPause(false);
+    EXPECT_TRUE(notifications_.Pending().empty()) << "the return cancels what is pending";
+  }
+}
+
+TEST_F(gameManagerTest, TheFirstRewardedPresentIsFeverModeWhateverTheWeights) {
+  gameManager* gm = Start([](gameManager& g) { g.adPresentWeight = {0, 0, 0}; });
+  gm->GetPresent();
+  EXPECT_TRUE(gm->isFeverMode);
+  EXPECT_NE(timers_->FindChild("fever(Clone)"), nullptr);
+  EXPECT_EQ(PreferenceStore::GetInt("fever"), 1);
+
+  gm->QuitFeverMode();
+  log_.Clear();
+  gm->GetPresent();
+  EXPECT_FALSE(gm->isFeverMode);
+  EXPECT_TRUE(Logged("動画広告おもみエラー！！！"));
+}
+
+// The cook points' refill of the third kind is theirs to test; here the banner announces it.
+TEST_F(gameManagerTest, TheDrawnKindDecidesTheRewardedPresent) {
+  struct Case {
+    std::vector<int> weights;
+    bool fever, coins, banner;
+  };
+  for (const Case& c : {Case{{1, 0, 0}, true, false, false}, Case{{0, 1, 0}, false, true, false},
+                        Case{{0, 0, 1}, false, false, true}}) {
+    SCOPED_TRACE(testing::PrintToString(c.weights));
+    Restart();
+    PreferenceStore::SetInt("fever", 1);
+    gameManager* gm = Start([&](gameManager& g) { g.adPresentWeight = c.weights; });
+    gm->GetPresent();
+    EXPECT_EQ(gm->isFeverMode, c.fever);
+    EXPECT_EQ(timers_->FindChild("fever(Clone)") != nullptr, c.fever);
+    EXPECT_EQ(world().Find("coinBurst(Clone)") != nullptr, c.coins);
+    EXPECT_EQ(canvas_->FindChild("recoverInfo(Clone)") != nullptr, c.banner);
+  }
+}
+
+TEST_F(gameManagerTest, ASavedFeverRestartsTheTimerFromItsOwnState) {
+  SavedState(0);
+  PreferenceStore::SetString("isFeverMode", "True");
+  gameManager* gm = Start();
+  EXPECT_TRUE(gm->isFeverMode);
+  EXPECT_EQ(Received(timers_, "fever(Clone)"), std::vector<std::string>{"Load"});
+  gm->SaveAll();
+  EXPECT_EQ(Received(timers_, "fever(Clone)"), (std::vector<std::string>{"Load", "Save"}));
+  EXPECT_EQ(Committed()["isFeverMode"], "True");
+}
+
+}  // namespace
