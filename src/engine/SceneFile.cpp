@@ -31,7 +31,8 @@ struct Builder {
       errors.push_back(where + ": expected an object description");
       return nullptr;
     }
-    std::string name = o.value("name", "");
+    std::string name;
+    if (o.contains("name") && o.at("name").is_string()) name = o.at("name").get<std::string>();
     if (name.empty()) errors.push_back(where + ": an object needs a \"name\"");
     GameObject* object = isTemplate && !parent ? world.CreateTemplate(name) : world.CreateObject(name, parent);
     created.push_back(object);
@@ -76,7 +77,9 @@ struct Builder {
   }
 
   void Component(GameObject& object, const nlohmann::json& c, const std::string& where) {
-    std::string type = c.is_object() ? c.value("type", "") : "";
+    // A malformed entry must not throw: "type" is read only when it is a text.
+    std::string type;
+    if (c.is_object() && c.contains("type") && c.at("type").is_string()) type = c.at("type").get<std::string>();
     const ComponentTypes::Factory* factory = types.Find(type);
     if (!factory) {
       errors.push_back(where + ": unknown component type '" + type + "'");

@@ -10,8 +10,8 @@ class SceneLinks;
 }
 
 // The cook button of a dish-list row: opens the cook window of the row's dish, or refuses with
-// a notice when the stock has no room, the cook points or the money fall short. The row's
-// object carries a `baseButton` beside it for the click log.
+// a notice when the stock has no room, the cook points or the money fall short. Its object
+// also carries a `baseButton`, which logs the click.
 class cookButton : public engine::Behaviour<cookButton> {
  public:
   static constexpr const char* kOnClick = "OnClick";

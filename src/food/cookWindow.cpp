@@ -1,5 +1,6 @@
 #include "food/cookWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

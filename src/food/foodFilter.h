@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "food/foodManager.h"
 
 namespace engine {
 class CloneMap;
@@ -22,7 +23,7 @@ class foodFilter : public engine::Behaviour<foodFilter> {
   static constexpr const char* kOnClick = "OnClick";
   static constexpr const char* kSetOnOff = "SetOnOff";  // int: 1 on, 0 off
 
-  int type = 6;  // a foodManager::FOODTYPE value: 0, 1, 2, 5 or 6
+  int type = static_cast<int>(foodManager::FOODTYPE::ALL);  // 0, 1, 2, 5 or 6
   std::string onSprite, offSprite;  // texture names of the two looks
   bool isOn = false;
   engine::Ref<engine::GameObject> content;  // the list (carries foodListContent)

@@ -9,8 +9,6 @@
 #include "food/foodManager.h"
 #include "food/foodNode.h"
 
-static_assert(std::tuple_size_v<decltype(foodListContent::objList)> == foodManager::FOODMAX);
-
 void foodListContent::Configure(engine::Config& config, engine::SceneLinks& links) {
   sceneFields::Link(config, links, "rowTemplate", rowTemplate);
   config.Read("filterType", type);

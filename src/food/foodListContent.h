@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "food/foodManager.h"
 
 namespace engine {
 class Config;
@@ -19,8 +20,8 @@ class foodListContent : public engine::Behaviour<foodListContent> {
   static constexpr int kRankCount = 5;
 
   engine::Ref<engine::GameObject> rowTemplate;  // a row (carries foodNode)
-  std::array<engine::Ref<engine::GameObject>, 64> objList;  // rows by dish identifier
-  int type = 6;  // foodManager::FOODTYPE filter, ALL at first
+  std::array<engine::Ref<engine::GameObject>, foodManager::FOODMAX> objList;  // rows by dish identifier
+  int type = static_cast<int>(foodManager::FOODTYPE::ALL);  // the type filter
   bool isInit = false;
 
   void Configure(engine::Config& config, engine::SceneLinks& links);

@@ -1,5 +1,8 @@
 #include "food/foodNode.h"
 
+#include <string>
+#include <type_traits>
+
 #include "core/scriptManager.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"

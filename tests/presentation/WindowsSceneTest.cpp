@@ -19,7 +19,7 @@
 namespace {
 
 // What the rest of the main scene provides to the windows, as small as it can be.
-const char* kAround = R"({"objects": [
+const char* kAround = R"({"templates": [{"name": "foodList"}], "objects": [
   {"name": "localizeManager", "components": [{"type": "localizeManager"}]},
   {"name": "SoundManager", "components": [{"type": "SoundManager"}]},
   {"name": "Canvas", "size": [640, 1136], "children": [{"name": "window"}]},
@@ -87,8 +87,8 @@ TEST_F(WindowsSceneTest, OptionsOpenFromTheMenuSwitchAndClose) {
   EXPECT_EQ(browser_.opened(), std::vector<std::string>{"https://diner.example.jp/privacy"});
 
   engine::LogCapture log;
-  TapNamed("menuFood");
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"menu icon FOOD: its window is not in the game yet"});
+  TapNamed("menuBuild");
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"menu icon BUILD: its window is not in the game yet"});
   TapNamed("optionCloseButton");
   EXPECT_EQ(gameManager::windowOpen, 0);
   Frames();
