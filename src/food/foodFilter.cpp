@@ -1,5 +1,6 @@
 #include "food/foodFilter.h"
 
+#include "core/scriptManager.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
@@ -36,7 +37,11 @@ void foodFilter::RegisterMessages(engine::MessageTable& table) {
   table.OnInt(kSetOnOff, [this](int on) { SetOnOff(on != 0); });
 }
 
-void foodFilter::OnEnable() { ShowLook(); }
+void foodFilter::OnEnable() {
+  // The tab of the filter kept from the last opening is the one that is on.
+  if (foodManager* foods = scriptManager::foodManagerScript(world())) isOn = type == foods->listFilter;
+  ShowLook();
+}
 
 void foodFilter::OnClick() {
   if (isOn) return;

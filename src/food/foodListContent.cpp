@@ -14,10 +14,14 @@ void foodListContent::Configure(engine::Config& config, engine::SceneLinks& link
   config.Read("filterType", type);
 }
 
-void foodListContent::OnEnable() { Reset(); }
+void foodListContent::OnEnable() {
+  if (foodManager* foods = scriptManager::foodManagerScript(world())) type = foods->listFilter;
+  Reset();
+}
 
 void foodListContent::SetFoodFilter(int fliterType) {
   type = fliterType;
+  if (foodManager* foods = scriptManager::foodManagerScript(world())) foods->listFilter = type;
   Reset();
   // A new filter starts at the top of the list.
   if (auto* scroll = gameObject()->GetComponentInParent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);

@@ -126,6 +126,17 @@ TEST_F(FoodWindowTest, TabsFilterTheListAndOnlyOneIsOn) {
   EXPECT_EQ(Node(kRiceBall)->lvlText->text, "Lv1");
 }
 
+TEST_F(FoodWindowTest, TheFilterSurvivesClosingAndReopeningTheList) {
+  OpenList();
+  Tap("foodFilterMain");
+  Tap("foodListClose");
+  Run(1);
+  OpenList();
+  EXPECT_TRUE(Tab("foodFilterMain")->isOn);
+  EXPECT_FALSE(Tab("foodFilterAll")->isOn);
+  for (int id : ShownRows()) EXPECT_EQ(static_cast<FOODTYPE>(foods_->GetType(id)), FOODTYPE::MAIN) << id;
+}
+
 TEST_F(FoodWindowTest, CompletionMarkAndItsEffectComeOncePerStore) {
   UnlockAll();
   OpenList();
