@@ -9,6 +9,7 @@
 #include "guidance/GuidanceTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "services/ServiceTypes.h"
+#include "shop/ShopTypes.h"
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
   engine::ComponentTypes types;
@@ -18,6 +19,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
   AddGuidanceTypes(types);
   AddPresentationTypes(types);
   AddServiceTypes(types);
+  AddShopTypes(types);
   std::vector<std::string> errors;
   auto parts = engine::ReadSceneFolder(world.resources().runtimeDir() / "data" / "scenes" / "main", errors);
   if (errors.empty()) engine::BuildScene(world, parts, types, errors);

@@ -7,6 +7,8 @@
 #include "food/cookPointManager.h"
 #include "food/foodManager.h"
 #include "food/foodStockManager.h"
+#include "shop/GoldHorn.h"
+#include "shop/shopLvManager.h"
 #include "core/PreferenceStore.h"
 #include "core/RandomEntry.h"
 #include "core/scriptManager.h"
@@ -119,7 +121,7 @@ void gameManager::AddMoney(int add, bool addXP) {
   ShowMoney();
   if (addXP) {
     totalMoney = static_cast<int>(std::clamp<long long>(static_cast<long long>(totalMoney) + add, 0, MONEYMAX));
-    // shopLvManager.UpdateXP(false) takes its place here when the shop level lands.
+    if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->UpdateXP(false);
   }
 }
 
@@ -194,13 +196,14 @@ void gameManager::GetCoin() {
   engine::GameObject* canvas = world().Find("Canvas");
   engine::Camera* camera = world().mainCamera();
   float cameraX = camera ? camera->gameObject()->position().x : 0;
-  int coins = 1;  // shopLvManager.GetLv() once the shop level lands
+  shopLvManager* shopLv = scriptManager::shopLvManagerScript(world());
+  int coins = shopLv ? shopLv->GetLv() : 1;
   for (int i = 0; i < coins; ++i) {
     engine::GameObject* coin = world().Instantiate(coinObj.get());
     coin->SetPosition({cameraX + world().random().Range(-100.f, 100.f), world().random().Range(-200.f, 200.f), 0});
     coin->localRotation = 0;
     if (canvas) coin->SetParent(canvas, true);
-    coin->SendMessage("SetCanGetXP", 0);
+    if (auto* horn = coin->GetComponent<GoldHorn>()) horn->canGetXP = false;
   }
 }
 
@@ -259,6 +262,7 @@ void gameManager::StartupLoad() {
   ServeBackgroundCustomers();
   // Then cook points and shop level, before the cook-point task.
   if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
+  if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Load();
   if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
   // Without a walk-through in the game there is nothing to finish before saving starts.
   if (!PreferenceStore::HasKey(kHelp) && !world().Find("tutorialManager")) {
@@ -283,6 +287,7 @@ void gameManager::SaveAll() {
   if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
   if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
   PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
+  if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Save();
   if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Save();
   if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Save();
   if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Save();

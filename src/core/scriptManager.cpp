@@ -13,6 +13,7 @@
 #include "presentation/SoundManager.h"
 #include "presentation/Swipe.h"
 #include "presentation/localizeManager.h"
+#include "shop/shopLvManager.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ engine::Ref<infomationManager> infomationManagerSlot;
 engine::Ref<foodManager> foodManagerSlot;
 engine::Ref<cookPointManager> cookPointManagerSlot;
 engine::Ref<foodStockManager> foodStockManagerSlot;
+engine::Ref<shopLvManager> shopLvManagerSlot;
 
 }  // namespace
 
@@ -88,4 +90,8 @@ cookPointManager* scriptManager::cookPointManagerScript(engine::World& world) {
 
 foodStockManager* scriptManager::foodStockManagerScript(engine::World& world) {
   return Lookup(world, foodStockManagerSlot, "foodStockManager", "foodStockManagerが見つかりません。");
+}
+
+shopLvManager* scriptManager::shopLvManagerScript(engine::World& world) {
+  return Lookup(world, shopLvManagerSlot, "shopLvManager", "shopLvManagerが見つかりません。");
 }

@@ -18,6 +18,7 @@ class infomationManager;
 class foodManager;
 class cookPointManager;
 class foodStockManager;
+class shopLvManager;
 
 // The manager registry: each accessor finds its manager once, by the name of its scene object,
 // and keeps it. A slot whose manager is gone (a new start of the app) is looked up again.
@@ -38,6 +39,7 @@ class scriptManager {
   static foodManager* foodManagerScript(engine::World& world);
   static cookPointManager* cookPointManagerScript(engine::World& world);
   static foodStockManager* foodStockManagerScript(engine::World& world);
+  static shopLvManager* shopLvManagerScript(engine::World& world);
 
   // The lookup every accessor makes.
   template <class T>

@@ -1,0 +1,119 @@
+// The roster's saved progress: satisfaction and flags per customer, the places and the count.
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PreferenceStore.h"
+#include "customers/customerManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr const char* kSatisfaction = "satisfaction";
+constexpr const char* kIsNew = "paramListIsNew";
+constexpr const char* kIsNewComer = "paramListIsNewComer";
+constexpr const char* kIsClear = "paramListIsClear";
+constexpr const char* kIsOpen = "paramListIsOpen";
+constexpr const char* kCanEntry = "paramListCanEntry";
+constexpr const char* kIsInShop = "paramListIsInShop";
+constexpr const char* kIsUsedPlace = "isUsedPlace";
+constexpr const char* kEnablePlace = "enablePlace";
+constexpr const char* kCustomerNow = "customerNow";
+constexpr const char* kIsFirstCostomer = "isFirstCostomer";
+
+const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+// Reads what the save holds and notes every key it could not use, so one damaged value
+// keeps the rest of the roster.
+class Reader {
+ public:
+  void Bool(const std::string& key, bool& out) {
+    std::optional<std::string> text = PreferenceStore::GetString(key);
+    std::string lower;
+    for (char c : text.value_or("")) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "true") out = true;
+    else if (lower == "false") out = false;
+    else damaged.push_back(key);
+  }
+  void Int(const std::string& key, int low, int high, int& out) {
+    if (!PreferenceStore::HasKey(key)) return damaged.push_back(key);
+    int value = PreferenceStore::GetInt(key);
+    if (value < low || value > high) return damaged.push_back(key);
+    out = value;
+  }
+  std::vector<std::string> damaged;
+};
+
+}  // namespace
+
+void customerManager::Save() {
+  // With a broken sheet the roster is empty: writing it would overwrite the player's progress.
+  if (!loaded_) {
+    engine::Log::Warning("客の名簿が読めていないため、客の記録は保存しません。");
+    return;
+  }
+  for (int k = 0; k < customerMax; ++k) {
+    const PARAM& p = paramList[static_cast<size_t>(k)];
+    std::string n = std::to_string(k);
+    PreferenceStore::SetInt(kSatisfaction + n, p.satisfaction);
+    PreferenceStore::SetString(kIsNew + n, BoolText(p.isNew));
+    PreferenceStore::SetString(kIsNewComer + n, BoolText(p.isNewComer));
+    PreferenceStore::SetString(kIsClear + n, BoolText(p.isClear));
+    PreferenceStore::SetString(kIsOpen + n, BoolText(p.isOpen));
+    PreferenceStore::SetString(kCanEntry + n, BoolText(p.canEntry));
+    PreferenceStore::SetString(kIsInShop + n, BoolText(p.isInShop));
+  }
+  for (int i = 0; i < placeMax; ++i) {
+    std::string n = std::to_string(i);
+    PreferenceStore::SetInt(kIsUsedPlace + n, isUsedPlace[static_cast<size_t>(i)]);
+    PreferenceStore::SetString(kEnablePlace + n, BoolText(enablePlace[static_cast<size_t>(i)]));
+  }
+  PreferenceStore::SetInt(kCustomerNow, customerNow);
+  PreferenceStore::SetString(kIsFirstCostomer, BoolText(isFirstCostomer));
+}
+
+void customerManager::Load() {
+  if (!loaded_) return;
+  paramList = sheetParam_;
+  for (PARAM& p : paramList) {
+    p.isNew = false;
+    p.isNewComer = true;
+    p.isClear = false;
+    p.canEntry = true;
+    p.isOpen = false;
+    p.isInShop = false;
+    p.satisfaction = 0;
+  }
+  mainEventParam = sheetMainEvent_;
+  ClearPlace();
+  enablePlace = initialPlace_;
+  if (!PreferenceStore::HasKey(kSatisfaction + std::string("0"))) return;
+  Reader read;
+  // A count that does not fit the places is discarded by the restore; any int is kept here.
+  read.Int(kCustomerNow, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), customerNow);
+  for (int k = 0; k < customerMax; ++k) {
+    PARAM& p = paramList[static_cast<size_t>(k)];
+    std::string n = std::to_string(k);
+    read.Int(kSatisfaction + n, 0, SATISMAX, p.satisfaction);
+    read.Bool(kIsNew + n, p.isNew);
+    read.Bool(kIsNewComer + n, p.isNewComer);
+    read.Bool(kIsClear + n, p.isClear);
+    read.Bool(kIsOpen + n, p.isOpen);
+    read.Bool(kIsInShop + n, p.isInShop);
+  }
+  for (int i = 0; i < placeMax; ++i) {
+    std::string n = std::to_string(i);
+    read.Int(kIsUsedPlace + n, -1, customerMax - 1, isUsedPlace[static_cast<size_t>(i)]);
+    // A place once built stays built: a damaged or false value never takes back a configured one.
+    bool enabled = false;
+    read.Bool(kEnablePlace + n, enabled);
+    enablePlace[static_cast<size_t>(i)] = enabled || initialPlace_[static_cast<size_t>(i)];
+  }
+  read.Bool(kIsFirstCostomer, isFirstCostomer);
+  if (!read.damaged.empty())
+    engine::Log::Warning("客の記録の一部が読めませんでした（" + std::to_string(read.damaged.size()) + "件、最初は " +
+                         read.damaged.front() + "）。読めた記録から続けます。");
+}

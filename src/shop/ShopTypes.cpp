@@ -1,0 +1,10 @@
+#include "shop/ShopTypes.h"
+
+#include "engine/SceneFile.h"
+#include "shop/GoldHorn.h"
+#include "shop/shopLvManager.h"
+
+void AddShopTypes(engine::ComponentTypes& types) {
+  types.Add<shopLvManager>("shopLvManager");
+  types.Add<GoldHorn>("GoldHorn");
+}

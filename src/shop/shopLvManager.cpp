@@ -1,0 +1,140 @@
+#include "shop/shopLvManager.h"
+
+#include <algorithm>
+
+#include "core/PreferenceStore.h"
+#include "core/gameManager.h"
+#include "core/scriptManager.h"
+#include "engine/GameObject.h"
+#include "engine/Inspector.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "food/cookPointManager.h"
+#include "guidance/effectManager.h"
+#include "presentation/SoundManager.h"
+#include "presentation/localizeManager.h"
+
+namespace {
+
+constexpr const char* kBuildManager = "buildManager";
+constexpr const char* kIsNew = "isNew";
+constexpr const char* kCanvas = "Canvas";
+constexpr const char* kLevelUpTitle = "shop_levelUp";
+
+}  // namespace
+
+void shopLvManager::Configure(engine::Config& config, engine::SceneLinks& links) {
+  config.Read("shopLvValue", shopLvValue);
+  config.Read("prefix", prefix);
+  if (shopLvValue.size() != static_cast<size_t>(shopLvMax)) {
+    config.Error("shopLvValue", "wants " + std::to_string(shopLvMax) + " thresholds, one per level");
+  } else if (shopLvValue.front() <= 0 || std::adjacent_find(shopLvValue.begin(), shopLvValue.end(),
+                                                            std::greater_equal<int>()) != shopLvValue.end()) {
+    // A threshold that does not rise would hand out several levels for one earning.
+    config.Error("shopLvValue", "the thresholds must be positive and rise from level to level");
+  }
+  auto link = [&](const char* field, auto assign) {
+    std::string name;
+    config.Read(field, name);
+    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
+  };
+  link("slider", [this](engine::GameObject* o) { slider = o->GetComponent<engine::Slider>(); });
+  link("text", [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); });
+  link("expText", [this](engine::GameObject* o) { expText = o->GetComponent<engine::Text>(); });
+  link("levelUpInfo", [this](engine::GameObject* o) { levelUpInfo = o; });
+}
+
+void shopLvManager::Awake() { RegisterInspection(); }
+
+void shopLvManager::Start() { SetUI(); }
+
+int shopLvManager::GetBaseXP() const { return Lv == 1 ? 0 : shopLvValue[static_cast<size_t>(Lv - 2)]; }
+
+int shopLvManager::TotalMoney() {
+  gameManager* game = scriptManager::gameManagerScript(world());
+  return game ? game->GetTotalMoney() : 0;
+}
+
+std::string shopLvManager::Caption() {
+  localizeManager* texts = scriptManager::localizeManagerScript(world());
+  return (texts ? texts->GetString(prefix) : prefix) + std::to_string(Lv);
+}
+
+void shopLvManager::SetUI() {
+  int base = GetBaseXP();
+  int total = TotalMoney();
+  if (slider) {
+    slider->maxValue = static_cast<float>(Threshold() - base);
+    // The slider keeps the value within its range, so at the top level the gauge stays full.
+    slider->SetValue(static_cast<float>(total - base));
+  }
+  if (text) text->text = Caption();
+  if (expText) expText->text = std::to_string(total) + " / " + std::to_string(Threshold());
+}
+
+bool shopLvManager::UpdateXP(bool isLoad) {
+  if (TotalMoney() < Threshold()) {
+    SetUI();
+    return false;
+  }
+  bool gained = Lv < shopLvMax;
+  if (gained) {
+    Lv += 1;
+    if (!isLoad) Celebrate();
+  }
+  // The equipment comes later in the game's build; until then there are no marks to refresh.
+  if (engine::GameObject* build = world().Find(kBuildManager)) build->SendMessage(kIsNew);
+  if (gained)
+    if (cookPointManager* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->AddMaxLife();
+  SetUI();
+  return gained;
+}
+
+void shopLvManager::Celebrate() {
+  if (engine::GameObject* effects = world().Find(effectManager::kObjectName))
+    effects->SendMessage(effectManager::kEntryEffect, kLevelUpEffect);
+  PlaySE(world(), SoundManager::SE::JIN_SHOP_LVUP);
+  engine::GameObject* canvas = world().Find(kCanvas);
+  if (!canvas || !levelUpInfo) {
+    engine::Log::Warning("shop level-up banner not shown: no Canvas or no banner template");
+    return;
+  }
+  engine::GameObject* banner = world().Instantiate(levelUpInfo.get(), canvas);
+  if (auto* label = banner->GetComponentInChildren<engine::Text>(true)) {
+    localizeManager* texts = scriptManager::localizeManagerScript(world());
+    label->text = (texts ? texts->GetString(kLevelUpTitle) : std::string(kLevelUpTitle)) + "\n" + Caption();
+  }
+}
+
+void shopLvManager::Save() { PreferenceStore::SetInt(kLvKey, Lv); }
+
+void shopLvManager::Load() {
+  if (!PreferenceStore::HasKey(kLvKey)) return;
+  int stored = PreferenceStore::GetInt(kLvKey);
+  engine::Log::Debug("shopLV : " + std::to_string(stored));
+  // The earnings decide the level again just below, so a damaged value costs nothing.
+  Lv = std::clamp(stored, 1, shopLvMax);
+  if (Lv != stored)
+    engine::Log::Warning("保存されたお店のレベル " + std::to_string(stored) + " は範囲外のため、" +
+                         std::to_string(Lv) + " から売上で数え直します。");
+  while (UpdateXP(true)) {
+  }
+  SetUI();
+}
+
+void shopLvManager::RegisterInspection() {
+  engine::Inspector& inspector = world().inspector();
+  inspector.AddSnapshot("shopLv", this, [this] {
+    return nlohmann::json{{"Lv", Lv}, {"baseXP", GetBaseXP()}, {"nextXP", Threshold()}};
+  });
+  inspector.AddCommand("shopLvManager.UpdateXP", this, "shopLvManager.UpdateXP BOOL",
+                       [this](const std::vector<std::string>& a) -> std::string {
+                         bool isLoad = false;
+                         if (a.size() != 1 || !engine::ParseBoolArg(a[0], &isLoad)) return "wants true/false";
+                         UpdateXP(isLoad);
+                         return "";
+                       });
+}
