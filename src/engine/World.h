@@ -99,6 +99,7 @@ class World {
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name, bool additive);
   void UnloadScene(std::string_view name);
   bool IsSceneLoaded(std::string_view name) const;
+  bool HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   // The name of the last scene loaded in place of the others ("" before any).
   const std::string& activeSceneName() const { return activeScene_; }

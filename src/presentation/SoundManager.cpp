@@ -43,15 +43,7 @@ SoundManager::SoundManager() {
   for (const char* name : kSeNames) SE_Tbl.push_back(kSePrefix + std::string(name));
 }
 
-void SoundManager::Configure(engine::Config& config, engine::SceneLinks&) {
-  config.Read("startBgm", startBgm);
-  if (!startBgm.empty() && startBgm != "MAIN" && startBgm != "FEVER")
-    config.Error("startBgm", "expected MAIN or FEVER");
-}
-
-void SoundManager::Start() {
-  if (!startBgm.empty()) PlayBGM(startBgm == "FEVER" ? BGM::FEVER : BGM::MAIN, true);
-}
+void SoundManager::Configure(engine::Config&, engine::SceneLinks&) {}
 
 void SoundManager::Awake() {
   world().DontDestroyOnLoad(gameObject());

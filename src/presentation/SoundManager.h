@@ -71,12 +71,7 @@ class SoundManager : public engine::Behaviour<SoundManager> {
 
   SoundManager();
   void Configure(engine::Config& config, engine::SceneLinks& links);
-  // Music started when the manager starts ("" for none): the main theme, while no title
-  // screen is there to start it.
-  std::string startBgm;
-
   void Awake() override;
-  void Start() override;
 
   // Effects: each one on the next of the eight channels; nothing at all while switched off.
   void PlaySE(SE seIndex);

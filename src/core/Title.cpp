@@ -1,0 +1,78 @@
+#include "core/Title.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "core/PreferenceStore.h"
+#include "core/scriptManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "presentation/SoundManager.h"
+
+namespace {
+
+constexpr const char* kIsBgm = "isBgm";
+constexpr const char* kIsSe = "isSe";
+
+// A switch the player turned off in an earlier session: saved, and not reading true.
+bool SwitchedOff(const char* key) {
+  std::optional<std::string> text = PreferenceStore::GetString(key);
+  if (!text) return false;
+  std::transform(text->begin(), text->end(), text->begin(), [](unsigned char c) { return std::tolower(c); });
+  return *text != "true";
+}
+
+}  // namespace
+
+void Title::Configure(engine::Config& config, engine::SceneLinks& links) {
+  std::string name;
+  config.Read("logo", name);
+  if (name.empty()) return config.Error("logo", "the title needs its logo");
+  links.Object(name, [this](engine::GameObject* o) { logo = o; }, config.where() + "/logo");
+}
+
+void Title::RegisterMessages(engine::MessageTable& table) { table.On("Clicked", [this] { Clicked(); }); }
+
+void Title::Start() {
+  // The house advertisement comes with the services; until its scene exists there is none.
+  if (world().HasScene(kHouseAdScene)) houseAdScene = world().LoadSceneAsync(kHouseAdScene, true);
+  mainScene = world().LoadSceneAsync(kMainScene, false);
+  if (!SwitchedOff(kIsSe))
+    world().scheduler().Invoke(this, kLogoSoundDelay, [this] { PlaySE(world(), SoundManager::SE::TITLE_LOGO); });
+}
+
+void Title::Update() {
+  if (isLogo) return;
+  if (logoTime <= kLogoWait && world().input().GetPointerDown()) logoTime = kLogoWait;
+  if (logoTime > kLogoWait) FadeLogo();
+  logoTime += world().time().deltaTime;
+}
+
+void Title::FadeLogo() {
+  auto* group = logo ? logo->GetComponent<engine::CanvasGroup>() : nullptr;
+  if (group) group->alpha = std::max(0.0f, group->alpha - kFadeSpeed * world().time().deltaTime);
+  if (!group || group->alpha <= 0) EndLogo();
+}
+
+void Title::EndLogo() {
+  if (SoundManager* sound = scriptManager::soundManagerScript(world())) {
+    sound->PlayBGM(SoundManager::BGM::MAIN, true);
+    if (SwitchedOff(kIsBgm)) sound->OffBGM();
+    if (SwitchedOff(kIsSe)) sound->OffSE();
+  }
+  if (logo) world().Destroy(logo.get());
+  isLogo = true;
+  if (houseAdScene) houseAdScene->allowSceneActivation = true;
+}
+
+void Title::Clicked() {
+  engine::Log::Info("Clicked");
+  // The tap that skips the logo is no tap on the title yet.
+  if (!isLogo) return;
+  if (!world().IsSceneLoaded(kHouseAdScene)) mainScene->allowSceneActivation = true;
+}
