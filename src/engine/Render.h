@@ -12,6 +12,7 @@ struct DrawVertex {
   Vec2 position;  // world units
   Vec2 uv;        // 0..1 across the texture
   Color color;
+  bool operator==(const DrawVertex&) const = default;
 };
 
 // One thing to draw: textured (or plain coloured) triangles, or one line of text.
@@ -30,12 +31,14 @@ struct DrawItem {
 
   bool clipped = false;
   Rect clip;  // world units
+  bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
   std::vector<DrawItem> items;
   Color clearColor{0, 0, 0, 1};
   void Clear() { items.clear(); }
+  bool operator==(const DrawList&) const = default;
 };
 
 // What a renderer component appends to the list, with the clip of the masks above it.

@@ -121,6 +121,8 @@ void SdlBackend::Translate(const SDL_Event& event, engine::World& world,
       events.push_back(AppEvent::Quit);
       break;
     case SDL_WINDOWEVENT:
+      // The window's picture may have been lost or scaled: draw the next frame whatever it is.
+      mustRedraw_ = true;
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) GoToBackground(events);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
           event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
@@ -184,8 +186,14 @@ void SdlBackend::ComeToForeground(std::vector<AppEvent>& events) {
 }
 
 void SdlBackend::Present(engine::World& world) {
-  world.CollectDrawList(frame_);
-  frameView_ = ViewMapping::Of(world, OutputSize());
+  // A frame that looks exactly like the last one is not drawn again: an idle diner then costs
+  // next to nothing (drawing a full-screen picture is most of a frame's work).
+  world.CollectDrawList(next_);
+  ViewMapping view = ViewMapping::Of(world, OutputSize());
+  if (!mustRedraw_ && next_ == frame_ && view == frameView_) return;
+  std::swap(frame_, next_);
+  frameView_ = view;
+  mustRedraw_ = false;
   painter_->Paint(frame_, frameView_);
   SDL_RenderPresent(renderer_.get());
 }

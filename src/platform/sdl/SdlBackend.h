@@ -61,6 +61,8 @@ class SdlBackend : public engine::Backend {
   std::unique_ptr<DrawListPainter> painter_;
 
   engine::DrawList frame_;  // the last presented frame, kept for screenshots
+  engine::DrawList next_;   // the frame being collected, compared with the last
+  bool mustRedraw_ = true;
   ViewMapping frameView_{{}, {}, 1};
   bool inBackground_ = false;
   bool fingerDown_ = false;

@@ -23,6 +23,7 @@ class ViewMapping {
   // The viewport in pixels, (x, y) its top-left corner.
   const engine::Rect& viewport() const { return viewport_; }
   float worldPerPixel() const { return worldPerPixel_; }
+  bool operator==(const ViewMapping&) const = default;
 
  private:
   engine::Vec2 centre_;
