@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "presentation/SoundManager.h"
+#include "presentation/CloseParent.h"
 #include "presentation/TutorialGate.h"
 
 void cookWindowClose::Configure(engine::Config&, engine::SceneLinks&) {}
@@ -13,7 +13,4 @@ void cookWindowClose::Update() {
   if (world().input().GetBackKeyUp() && TutorialIsOver(world())) OnClick();
 }
 
-void cookWindowClose::OnClick() {
-  PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
-  if (engine::GameObject* window = gameObject()->parent()) world().Destroy(window);
-}
+void cookWindowClose::OnClick() { CloseParentWithCancelClick(*this); }

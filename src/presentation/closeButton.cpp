@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "presentation/SoundManager.h"
+#include "presentation/CloseParent.h"
 
 namespace {
 
@@ -18,7 +18,4 @@ void closeButton::Update() {
   if (world().input().GetBackKeyUp() && !world().Find(kConversation)) OnClick();
 }
 
-void closeButton::OnClick() {
-  PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
-  if (engine::GameObject* parent = gameObject()->parent()) world().Destroy(parent);
-}
+void closeButton::OnClick() { CloseParentWithCancelClick(*this); }

@@ -7,15 +7,14 @@
 #include "engine/ui/Axis.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ui/ValueListeners.h"
+
 namespace engine {
 
 void Scrollbar::SetValue(float value) {
   float before = value_;
   SetValueWithoutNotify(value);
-  if (value_ == before) return;
-  auto listeners = onValueChanged;
-  for (auto& listener : listeners)
-    if (listener) listener(value_);
+  if (value_ != before) NotifyValueChanged(onValueChanged, value_);
 }
 
 void Scrollbar::SetValueWithoutNotify(float value) {

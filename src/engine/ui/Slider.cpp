@@ -8,15 +8,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
+#include "engine/ui/ValueListeners.h"
+
 namespace engine {
 
 void Slider::SetValue(float value) {
   float before = value_;
   SetValueWithoutNotify(value);
-  if (value_ == before) return;
-  auto listeners = onValueChanged;
-  for (auto& listener : listeners)
-    if (listener) listener(value_);
+  if (value_ != before) NotifyValueChanged(onValueChanged, value_);
 }
 
 void Slider::SetValueWithoutNotify(float value) {
