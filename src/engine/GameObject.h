@@ -61,6 +61,9 @@ class GameObject : public Object {
   // (pivot (0.5, 0.5) = centred on the position). Zero size for plain scene objects.
   Vec2 size;
   Vec2 pivot{0.5f, 0.5f};
+  // Children are drawn (and hit) by depth, the farthest (largest z) first, instead of in
+  // sibling order: people walking among tables and chairs pass in front of or behind them.
+  bool depthSorted = false;
   Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
   // The axis-aligned bounds of the rectangle in world units.
   Rect WorldRect() const;

@@ -101,6 +101,7 @@ GameObject* World::CloneTree(const GameObject* source, GameObject* parent, Clone
   copy->localScale = source->localScale;
   copy->size = source->size;
   copy->pivot = source->pivot;
+  copy->depthSorted = source->depthSorted;
   copy->activeSelf_ = source->activeSelf_;
   copy->parent_ = parent;
   if (parent) {
@@ -424,6 +425,24 @@ void World::Notify(AppEvent event) {
   }
 }
 
+namespace {
+
+// Children in sibling order, or farthest first under a depth-sorted parent (stable for equal z).
+template <class F>
+void ForEachInDrawOrder(const GameObject* o, F&& f) {
+  if (!o->depthSorted) {
+    for (GameObject* child : o->children()) f(child);
+    return;
+  }
+  std::vector<GameObject*> sorted = o->children();
+  std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
+    return a->localPosition.z > b->localPosition.z;
+  });
+  for (GameObject* child : sorted) f(child);
+}
+
+}  // namespace
+
 void World::CollectDrawList(DrawList& out) const {
   out.Clear();
   if (Camera* cam = mainCamera()) out.clearColor = cam->backgroundColor;
@@ -455,7 +474,7 @@ void World::CollectDrawList(DrawList& out) const {
         childClipped = true;
       }
     }
-    for (GameObject* child : o->children_) walk(child, childClipped, childClip, childAlpha);
+    ForEachInDrawOrder(o, [&](GameObject* child) { walk(child, childClipped, childClip, childAlpha); });
   };
   for (auto& scene : scenes_)
     for (GameObject* root : scene->roots) walk(root, false, {}, 1);
@@ -483,7 +502,7 @@ std::vector<Renderer*> World::RaycastAll(Vec2 p) const {
         childClipped = true;
       }
     }
-    for (GameObject* child : o->children_) walk(child, childClipped, childClip);
+    ForEachInDrawOrder(o, [&](GameObject* child) { walk(child, childClipped, childClip); });
   };
   for (auto& scene : scenes_)
     for (GameObject* root : scene->roots) walk(root, false, {});

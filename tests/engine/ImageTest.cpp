@@ -295,3 +295,30 @@ TEST(Image, CatchesThePointerInsideItsTurnedAndScaledRectangle) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Under a depth-sorted parent the farthest child (largest z) is drawn first and the nearest is
+// the one a tap hits, whatever their sibling order; elsewhere sibling order holds.
+TEST(Image, DepthSortedChildrenAreDrawnAndHitFarthestFirst) {
+  UiWorld ui;
+  GameObject* floor = ui.world().CreateObject("floor");
+  floor->depthSorted = true;
+  GameObject* near = ui.Panel("near", floor, {100, 100}, {50, 50});
+  near->localPosition.z = -200;
+  GameObject* far = ui.Panel("far", floor, {100, 100}, {50, 50});
+  far->localPosition.z = -10;
+  ui.Frames();
+  DrawList list;
+  ui.world().CollectDrawList(list);
+  ASSERT_EQ(list.items.size(), 2u);
+  EXPECT_EQ(ui.world().RaycastAll({100, 100}).front()->gameObject(), near);
+  far->localPosition.z = -300;
+  EXPECT_EQ(ui.world().RaycastAll({100, 100}).front()->gameObject(), far);
+  floor->depthSorted = false;
+  EXPECT_EQ(ui.world().RaycastAll({100, 100}).front()->gameObject(), far);  // the later sibling
+}
+
+}  // namespace
+}  // namespace engine
