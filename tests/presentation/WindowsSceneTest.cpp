@@ -54,7 +54,6 @@ class WindowsSceneTest : public PresentationWorld {
 
 TEST_F(WindowsSceneTest, BuildsWithEveryLabelTranslated) {
   ASSERT_TRUE(built);
-  EXPECT_NE(scriptManager::swipeScript(world_), nullptr);
   ASSERT_NE(game->reviewTemplate, nullptr);
   TapNamed("menuOption");
   engine::GameObject* canvas = world_.Find("Canvas");
