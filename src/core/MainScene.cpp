@@ -1,6 +1,7 @@
 #include "core/MainScene.h"
 
 #include "core/CoreTypes.h"
+#include "customers/CustomerTypes.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
 #include "engine/World.h"
@@ -10,16 +11,19 @@
 #include "presentation/PresentationTypes.h"
 #include "services/ServiceTypes.h"
 #include "shop/ShopTypes.h"
+#include "story/StoryTypes.h"
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
   engine::ComponentTypes types;
   engine::AddEngineTypes(types);
   AddCoreTypes(types);
+  AddCustomerTypes(types);
   AddFoodTypes(types);
   AddGuidanceTypes(types);
   AddPresentationTypes(types);
   AddServiceTypes(types);
   AddShopTypes(types);
+  AddStoryTypes(types);
   std::vector<std::string> errors;
   auto parts = engine::ReadSceneFolder(world.resources().runtimeDir() / "data" / "scenes" / "main", errors);
   if (errors.empty()) engine::BuildScene(world, parts, types, errors);

@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "core/gameManager.h"
 #include "core/weekManager.h"
+#include "customers/customerManager.h"
 #include "food/cookPointManager.h"
 #include "food/foodManager.h"
 #include "food/foodStockManager.h"
@@ -33,6 +34,7 @@ engine::Ref<foodManager> foodManagerSlot;
 engine::Ref<cookPointManager> cookPointManagerSlot;
 engine::Ref<foodStockManager> foodStockManagerSlot;
 engine::Ref<shopLvManager> shopLvManagerSlot;
+engine::Ref<customerManager> customerManagerSlot;
 
 }  // namespace
 
@@ -94,4 +96,8 @@ foodStockManager* scriptManager::foodStockManagerScript(engine::World& world) {
 
 shopLvManager* scriptManager::shopLvManagerScript(engine::World& world) {
   return Lookup(world, shopLvManagerSlot, "shopLvManager", "shopLvManagerが見つかりません。");
+}
+
+customerManager* scriptManager::customerManagerScript(engine::World& world) {
+  return Lookup(world, customerManagerSlot, "customerManager", "customerManagerが見つかりません。");
 }

@@ -19,6 +19,7 @@ class foodManager;
 class cookPointManager;
 class foodStockManager;
 class shopLvManager;
+class customerManager;
 
 // The manager registry: each accessor finds its manager once, by the name of its scene object,
 // and keeps it. A slot whose manager is gone (a new start of the app) is looked up again.
@@ -40,6 +41,7 @@ class scriptManager {
   static cookPointManager* cookPointManagerScript(engine::World& world);
   static foodStockManager* foodStockManagerScript(engine::World& world);
   static shopLvManager* shopLvManagerScript(engine::World& world);
+  static customerManager* customerManagerScript(engine::World& world);
 
   // The lookup every accessor makes.
   template <class T>

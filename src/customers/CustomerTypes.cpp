@@ -3,4 +3,8 @@
 #include "customers/customerManager.h"
 #include "engine/SceneFile.h"
 
-void AddCustomerTypes(engine::ComponentTypes& types) { types.Add<customerManager>("customerManager"); }
+void AddCustomerTypes(engine::ComponentTypes& types) {
+  types.Add<customerManager>("customerManager");
+  AddVisitTypes(types);
+  AddDinerTypes(types);
+}

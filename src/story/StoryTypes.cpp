@@ -1,0 +1,4 @@
+#include "story/StoryTypes.h"
+#include "engine/SceneFile.h"
+
+void AddStoryTypes(engine::ComponentTypes& /*types*/) {}
