@@ -12,6 +12,7 @@
 #include "core/PreferenceStore.h"
 #include "core/RandomEntry.h"
 #include "core/scriptManager.h"
+#include "customers/customerManager.h"
 #include "core/weekManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -152,7 +153,7 @@ void gameManager::GotoFeverMode() {
   }
   isFeverMode = true;
   world().Instantiate(feverTemplate.get(), timers);
-  // customerManager.CalcNextSpanTime() takes its place here when the customers land.
+  if (auto* roster = scriptManager::customerManagerScript(world())) roster->CalcNextSpanTime();
 }
 
 void gameManager::GetPresent() {
@@ -248,6 +249,8 @@ void gameManager::StartupLoad() {
   // The managers' own state, in this order. (Story data, equipment and customers take their
   // places around the dishes as their subsystems land.)
   if (auto* food = scriptManager::foodManagerScript(world())) food->Load();
+  // (Equipment loads here once it is in the game.)
+  if (auto* customers = scriptManager::customerManagerScript(world())) customers->Load();
   if (auto* week = scriptManager::weekManagerScript(world())) week->Load();
   if (auto* weekTask = scriptManager::weekExecManagerScript(world())) {
     weekTask->Load();
@@ -258,7 +261,7 @@ void gameManager::StartupLoad() {
     }
   }
   if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Load();
-  // Then the customers who were in the shop, the places, the background customers.
+  // RESTORE-CUSTOMERS
   ServeBackgroundCustomers();
   // Then cook points and shop level, before the cook-point task.
   if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
@@ -284,8 +287,10 @@ void gameManager::SaveAll() {
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
   PreferenceStore::SetInt(kReviewCount, reviewCount);
   if (auto* food = scriptManager::foodManagerScript(world())) food->Save();
+  if (auto* customers = scriptManager::customerManagerScript(world())) customers->Save();
   if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
   if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
+  // SAVE-CUSTOMERS
   PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
   if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Save();
   if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Save();
@@ -306,7 +311,7 @@ void gameManager::ServeBackgroundCustomers() {
   if (minutes <= 0) return;
   int customers = static_cast<int>(minutes) / backGroundCustomerTime;
   engine::Log::Info("background customers: " + std::to_string(customers));
-  // customerManager.CreateBackGroundCustomer(customers) seats them when the customers land.
+  if (auto* roster = scriptManager::customerManagerScript(world())) roster->CreateBackGroundCustomer(customers);
 }
 
 void gameManager::GoToBackground() {
@@ -316,8 +321,8 @@ void gameManager::GoToBackground() {
   // The reminder's own switch is only set from the option menu, so after a new start it may
   // still allow what the player switched off: the controller's switch decides.
   if (!reminder || !isPush) return;
-  int freePlaces = 0;  // customerManager.GetEmptyPlace() once the customers land
-  int seconds = 900 * freePlaces;
+  customerManager* roster = scriptManager::customerManagerScript(world());
+  int seconds = 900 * (roster ? roster->GetEmptyPlace() : 0);
   if (seconds == 0) {
     reminder->addLocalNotification(1, 86400);
   } else {
