@@ -1,5 +1,6 @@
 #include "app/JsonPath.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace JsonPath {
@@ -45,13 +46,20 @@ std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_vie
 }
 
 bool IsOperator(std::string_view op) {
-  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
 }
 
 bool Compare(const nlohmann::json& a, std::string_view op, const nlohmann::json& b,
              std::string* problem) {
   if (op == "==") return a == b;
   if (op == "!=") return a != b;
+  // A list holding the value, or a text holding the text: the game may add to what is checked.
+  if (op == "contains") {
+    if (a.is_array()) return std::find(a.begin(), a.end(), b) != a.end();
+    if (a.is_string() && b.is_string()) return a.get<std::string>().find(b.get<std::string>()) != std::string::npos;
+    if (problem) *problem = "contains wants a list or a text, not " + a.dump();
+    return false;
+  }
   bool ordered = (a.is_number() && b.is_number()) || (a.is_string() && b.is_string());
   if (!ordered || !IsOperator(op)) {
     if (problem)

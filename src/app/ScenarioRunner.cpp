@@ -172,6 +172,11 @@ void ScenarioRunner::DefineCommands() {
     if (!duration(a[0], &seconds)) return ScriptError("bad duration " + a[0]);
     return RunFor(seconds);
   }};
+  commands_["play"] = {1, 1, W::Running, [this, duration](const Args& a) {
+    double seconds = 0;
+    if (!duration(a[0], &seconds)) return ScriptError("bad duration " + a[0]);
+    return Play(seconds);
+  }};
   commands_["frames"] = {1, 2, W::Running, [this](const Args& a) {
     int n = 0;
     float dt = kFrame;
@@ -358,6 +363,48 @@ ScenarioRunner::Status ScenarioRunner::RunFor(double seconds) {
   return Step(static_cast<int>(std::llround(seconds / kFrame)), kFrame);
 }
 
+// The simple player makes a move every half second. Any error line of the game fails the play,
+// and so does money that does not add up: what changed must be the coins of the payments the
+// player collected less the price of the batches it ordered (coins land within 10 s, so the
+// play ends with 12 s of waiting).
+ScenarioRunner::Status ScenarioRunner::Play(double seconds) {
+  constexpr int kFramesPerMove = 15;
+  constexpr double kCoinsLand = 12;
+  if (!player_) player_.emplace();
+  std::string firstError;
+  int listener = engine::Log::AddListener([&firstError](engine::Log::Level level, std::string_view line) {
+    if (level == engine::Log::Level::Error && firstError.empty()) firstError = line;
+  });
+  nlohmann::json start = Snapshot();
+  AutoPlayer::Tally before = player_->tally();
+  AutoPlayer::Hands hands{[this](engine::Vec2 p) { Tap(p); },
+                          [this] {
+                            session_.world()->input().QueueBackKey();
+                            Step(1, kFrame);
+                          },
+                          [this] { return Snapshot(); }};
+  long frames = std::lround(seconds / kFrame);
+  for (long f = 0; f < frames && session_.running() && firstError.empty(); f += kFramesPerMove) {
+    player_->Move(*session_.world(), hands);
+    Step(kFramesPerMove, kFrame);
+  }
+  if (session_.running() && firstError.empty()) RunFor(kCoinsLand);
+  engine::Log::RemoveListener(listener);
+  if (!firstError.empty()) return Fail("the game logged an error while playing: " + firstError);
+  if (!session_.running()) return Fail("the app ended while playing");
+  nlohmann::json end = Snapshot();
+  const AutoPlayer::Tally& after = player_->tally();
+  int coins = after.coins - before.coins, spent = after.spent - before.spent;
+  int earned = end["totalMoney"].get<int>() - start["totalMoney"].get<int>();
+  int change = end["money"].get<int>() - start["money"].get<int>();
+  *options_.out << "play: " << player_->TallyJson().dump() << "\n";
+  if (earned != 25 * coins || change != earned - spent)
+    return Fail("money does not add up: " + std::to_string(coins) + " coins paid out and " + std::to_string(spent) +
+                " spent on cooking, but the lifetime earnings rose by " + std::to_string(earned) +
+                " and the money changed by " + std::to_string(change));
+  return kOk;
+}
+
 ScenarioRunner::Status ScenarioRunner::RunUntil(const std::function<bool()>& done, double timeout,
                                                 const std::string& what) {
   long limit = std::lround(timeout / kFrame);
@@ -404,6 +451,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   snap["frame"] = world.time().frameCount;
   snap["playSeconds"] = world.time().unscaledTime;
   snap["clock"] = engine::FormatIsoDateTime(engine::FromTicks(clock_.Now()));
+  if (player_) snap["player"] = player_->TallyJson();
   return snap;
 }
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AutoPlayer.h"
 #include "app/Session.h"
 #include "engine/Backend.h"
 #include "engine/Settings.h"
@@ -60,6 +61,7 @@ class ScenarioRunner {
   Status ScriptError(const std::string& message);
   Status Step(int frames, float seconds);
   Status RunFor(double seconds);
+  Status Play(double seconds);
   Status RunUntil(const std::function<bool()>& done, double timeout, const std::string& what);
   Status Tap(engine::Vec2 world);
   Status Press(engine::Vec2 world);
@@ -80,6 +82,7 @@ class ScenarioRunner {
   Session session_;
   std::map<std::string, Command> commands_;
   std::unique_ptr<engine::PlatformPrefs> offlinePrefs_;
+  std::optional<AutoPlayer> player_;
   std::vector<std::string> logSince_;
   int logListener_ = 0;
   std::string scriptName_;

@@ -9,6 +9,7 @@
 #include "food/foodStockManager.h"
 #include "shop/GoldHorn.h"
 #include "shop/shopLvManager.h"
+#include "story/eventDataManager.h"
 #include "core/PreferenceStore.h"
 #include "core/RandomEntry.h"
 #include "core/scriptManager.h"
@@ -248,6 +249,7 @@ void gameManager::StartupLoad() {
   LoadOwnKeys();
   // The managers' own state, in this order. (Story data, equipment and customers take their
   // places around the dishes as their subsystems land.)
+  if (auto* story = scriptManager::eventDataManagerScript(world())) story->Load();
   if (auto* food = scriptManager::foodManagerScript(world())) food->Load();
   // (Equipment loads here once it is in the game.)
   if (auto* customers = scriptManager::customerManagerScript(world())) customers->Load();
@@ -261,17 +263,12 @@ void gameManager::StartupLoad() {
     }
   }
   if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Load();
-  // RESTORE-CUSTOMERS
+  RestoreCustomers();
   ServeBackgroundCustomers();
   // Then cook points and shop level, before the cook-point task.
   if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
   if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Load();
   if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
-  // Without a walk-through in the game there is nothing to finish before saving starts.
-  if (!PreferenceStore::HasKey(kHelp) && !world().Find("tutorialManager")) {
-    engine::Log::Info("no walk-through in this build: saving starts now");
-    PreferenceStore::SetInt(kHelp, 1);
-  }
 }
 
 void gameManager::SaveAll() {
@@ -286,11 +283,12 @@ void gameManager::SaveAll() {
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
   PreferenceStore::SetInt(kReviewCount, reviewCount);
+  if (auto* story = scriptManager::eventDataManagerScript(world())) story->Save();
   if (auto* food = scriptManager::foodManagerScript(world())) food->Save();
   if (auto* customers = scriptManager::customerManagerScript(world())) customers->Save();
   if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
   if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
-  // SAVE-CUSTOMERS
+  SaveCustomers();
   PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
   if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Save();
   if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Save();

@@ -86,6 +86,9 @@ class gameManager : public engine::Behaviour<gameManager> {
 
  private:
   void LoadOwnKeys();
+  // The customers who were in the diner when it was last saved, and their places.
+  void RestoreCustomers();
+  void SaveCustomers();
   localNotification* Reminder() const;
   void ShowMoney();
   void RegisterInspection();

@@ -15,6 +15,8 @@
 #include "presentation/Swipe.h"
 #include "presentation/localizeManager.h"
 #include "shop/shopLvManager.h"
+#include "story/eventDataManager.h"
+#include "guidance/tutorialManager.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ engine::Ref<cookPointManager> cookPointManagerSlot;
 engine::Ref<foodStockManager> foodStockManagerSlot;
 engine::Ref<shopLvManager> shopLvManagerSlot;
 engine::Ref<customerManager> customerManagerSlot;
+engine::Ref<eventDataManager> eventDataManagerSlot;
+engine::Ref<tutorialManager> tutorialManagerSlot;
 
 }  // namespace
 
@@ -100,4 +104,12 @@ shopLvManager* scriptManager::shopLvManagerScript(engine::World& world) {
 
 customerManager* scriptManager::customerManagerScript(engine::World& world) {
   return Lookup(world, customerManagerSlot, "customerManager", "customerManagerが見つかりません。");
+}
+
+eventDataManager* scriptManager::eventDataManagerScript(engine::World& world) {
+  return Lookup(world, eventDataManagerSlot, "eventDataManager", "eventDataManagerが見つかりません。");
+}
+
+tutorialManager* scriptManager::tutorialManagerScript(engine::World& world) {
+  return Lookup(world, tutorialManagerSlot, "tutorialManager", "tutorialManagerが見つかりません。");
 }

@@ -20,6 +20,8 @@ class cookPointManager;
 class foodStockManager;
 class shopLvManager;
 class customerManager;
+class eventDataManager;
+class tutorialManager;
 
 // The manager registry: each accessor finds its manager once, by the name of its scene object,
 // and keeps it. A slot whose manager is gone (a new start of the app) is looked up again.
@@ -42,6 +44,8 @@ class scriptManager {
   static foodStockManager* foodStockManagerScript(engine::World& world);
   static shopLvManager* shopLvManagerScript(engine::World& world);
   static customerManager* customerManagerScript(engine::World& world);
+  static eventDataManager* eventDataManagerScript(engine::World& world);
+  static tutorialManager* tutorialManagerScript(engine::World& world);
 
   // The lookup every accessor makes.
   template <class T>

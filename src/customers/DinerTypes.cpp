@@ -1,4 +1,18 @@
 #include "customers/CustomerTypes.h"
+
+#include "customers/TalkHukidashi.h"
+#include "customers/bachan.h"
+#include "customers/door.h"
+#include "customers/foodRequest.h"
+#include "customers/foodRequestObj.h"
+#include "customers/pay.h"
 #include "engine/SceneFile.h"
 
-void AddDinerTypes(engine::ComponentTypes& /*types*/) {}
+void AddDinerTypes(engine::ComponentTypes& types) {
+  types.Add<door>("door");
+  types.Add<foodRequest>("foodRequest");
+  types.Add<foodRequestObj>("foodRequestObj");
+  types.Add<pay>("pay");
+  types.Add<bachan>("bachan");
+  types.Add<TalkHukidashi>("TalkHukidashi");
+}

@@ -1,4 +1,11 @@
 #include "customers/CustomerTypes.h"
+#include "customers/customer.h"
+#include "customers/eatTimer.h"
 #include "engine/SceneFile.h"
+#include "food/tableFood.h"
 
-void AddVisitTypes(engine::ComponentTypes& /*types*/) {}
+void AddVisitTypes(engine::ComponentTypes& types) {
+  types.Add<customer>("customer");
+  types.Add<eatTimer>("eatTimer");
+  types.Add<tableFood>("tableFood");
+}

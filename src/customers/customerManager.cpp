@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/RandomEntry.h"
+#include "core/scriptManager.h"
 #include "core/gameManager.h"
 #include "core/weekManager.h"
 #include "customers/customerSheets.h"
@@ -13,14 +14,17 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
+#include "customers/bachan.h"
 #include "guidance/infomationManager.h"
+#include "presentation/TutorialGate.h"
+#include "story/eventDataManager.h"
 
 namespace {
 
 constexpr const char* kMainPicker = "randomEntry";
 constexpr const char* kSparePicker = "randomEntry2";
-constexpr int kMainStory = 10;
-constexpr int kStoryEventSlots = 14;
+constexpr int kMainStory = eventDataManager::mainStoryID;
+constexpr int kStoryEventSlots = eventDataManager::eventMax;
 constexpr int kAllDays = static_cast<int>(weekManager::DAY::ALL);
 constexpr float kFirstCustomerSpan = 2;
 constexpr float kFeverSpanMin = 0.5f;
@@ -162,9 +166,9 @@ bool customerManager::ReadSheets() {
 }
 
 void customerManager::Update() {
-  int tutorial = Story().TutorialProgress();
-  if (Story().isStoryStop() || gameManager::windowOpen > 0) return;
-  if (tutorial != CustomerStoryLink::kTutorialNone && tutorial != CustomerStoryLink::kTutorialCustomer) return;
+  int tutorial = TutorialProgress();
+  if (bachan::isStoryStop || gameManager::windowOpen > 0) return;
+  if (tutorial != kTutorialNone && tutorial != kTutorialCustomer) return;
   spanTime -= world().time().deltaTime;
   if (spanTime < 0) {
     CalcNextSpanTime();
@@ -186,7 +190,7 @@ void customerManager::CalcNextSpanTime() {
 
 void customerManager::EntryCustomer() {
   engine::Log::Debug("customerNow : " + std::to_string(customerNow));
-  bool tutorialStep = Story().TutorialProgress() == CustomerStoryLink::kTutorialCustomer;
+  bool tutorialStep = TutorialProgress() == kTutorialCustomer;
   // During the tutorial's customer step only its first customer comes.
   if (tutorialStep && !isFirstCostomer) return;
   if (!hasEmptyPlace()) {
@@ -232,17 +236,18 @@ int customerManager::Today() const {
   return week ? week->GetDayNowIndex() : static_cast<int>(weekManager::DAY::Monday);
 }
 
-const CustomerStoryLink& customerManager::Story() const {
-  static const CustomerStoryLink kBuiltIn;
-  return story_ ? *story_ : kBuiltIn;
-}
+eventDataManager* customerManager::Story() const { return scriptManager::eventDataManagerScript(world()); }
+
+int customerManager::TutorialProgress() const { return static_cast<int>(::TutorialProgress(world())); }
 
 // Finished when the last of the consecutive events from event 0 is open; a customer without
 // any event has no story to finish and keeps coming.
 bool customerManager::isStoryFinished(int c) const {
+  eventDataManager* story = Story();
+  if (!story) return false;
   int n = 0;
-  while (n < kStoryEventSlots && Story().isEventExist(c, n)) ++n;
-  return n > 0 && Story().isOpen(c, n - 1);
+  while (n < kStoryEventSlots && story->isEventExist(c, n)) ++n;
+  return n > 0 && story->isOpen(c, n - 1);
 }
 
 bool customerManager::isAnyoneComing(int day) const {
@@ -313,11 +318,11 @@ int customerManager::ChoiceCustomer(int createDay) {
     if (at(kPairB).isInShop && main->isExist(kPairA)) main->Delete(kPairA);
   }
   int result = main->Get();
-  int tutorial = Story().TutorialProgress();
-  if (isFirstCostomer && tutorial == CustomerStoryLink::kTutorialCustomer) {
+  int tutorial = TutorialProgress();
+  if (isFirstCostomer && tutorial == kTutorialCustomer) {
     result = 0;
     isFirstCostomer = false;
-  } else if (isFirstCostomer && tutorial == CustomerStoryLink::kTutorialNone && result != -1) {
+  } else if (isFirstCostomer && tutorial == kTutorialNone && result != -1) {
     // Without the tutorial's customer step the first customer is simply the first one chosen;
     // otherwise every later arrival would keep the first customer's short interval.
     isFirstCostomer = false;
@@ -343,7 +348,7 @@ int customerManager::CalcCustomerPosition(int id) {
   }
   int chosen = place[static_cast<size_t>(world().random().Range(0, static_cast<int>(place.size())))];
   // The tutorial seats its customer at place 0, when that place is free.
-  if (Story().TutorialProgress() == CustomerStoryLink::kTutorialCustomer && place.front() == 0) chosen = 0;
+  if (TutorialProgress() == kTutorialCustomer && place.front() == 0) chosen = 0;
   isUsedPlace[static_cast<size_t>(chosen)] = id;
   return chosen;
 }
@@ -441,8 +446,10 @@ void customerManager::AddSatisfaction(int customerID, int foodID) {
   if (!ValidCustomer(customerID) || customerID < firstStoryCustomer) return;
   PARAM& p = paramList[static_cast<size_t>(customerID)];
   p.satisfaction = std::min(p.satisfaction + (isFavFood(customerID, foodID) ? 4 : 2), SATISMAX);
+  eventDataManager* story = Story();
+  if (!story) return;
   for (int e = 0; e < EVENTMAX; ++e) {
-    if (!Story().isEventExist(customerID, e) || Story().isOpen(customerID, e)) continue;
+    if (!story->isEventExist(customerID, e) || story->isOpen(customerID, e)) continue;
     const EVENTPARAM& event = p.eventParam[static_cast<size_t>(e)];
     if (p.satisfaction < event.satisfaction) continue;
     // A dish-locked event holds the customer at its threshold until that dish is eaten; the
@@ -451,7 +458,7 @@ void customerManager::AddSatisfaction(int customerID, int foodID) {
       p.satisfaction = event.satisfaction;
       return;
     }
-    Story().OnEvent(customerID, e);
+    story->OnEvent(customerID, e);
     engine::GameObject* board = world().Find(kInfomationManager);
     if (infomationManager* notices = board ? board->GetComponent<infomationManager>() : nullptr)
       notices->EntryEventInfo(customerID, e);
@@ -462,11 +469,12 @@ void customerManager::AddSatisfaction(int customerID, int foodID) {
 }
 
 int customerManager::GetNeedFood(int customerID) const {
-  if (!ValidCustomer(customerID)) return -1;
+  eventDataManager* story = Story();
+  if (!ValidCustomer(customerID) || !story) return -1;
   for (int e = 0; e < EVENTMAX; ++e) {
-    if (!Story().isEventExist(customerID, e) || Story().isOpen(customerID, e)) continue;
+    if (!story->isEventExist(customerID, e) || story->isOpen(customerID, e)) continue;
     int foodID = Event(customerID, e).foodID;
-    if (foodID != -1 && (e == 0 || Story().isOpen(customerID, e - 1))) return foodID;
+    if (foodID != -1 && (e == 0 || story->isOpen(customerID, e - 1))) return foodID;
   }
   return -1;
 }
@@ -509,8 +517,9 @@ bool customerManager::isThereNew() const {
 
 void customerManager::SetIconNewMark() {
   if (!zukanNewMark) return;
-  bool show = isThereNew() || Story().isThereNew();
-  for (int e = 0; e < kStoryEventSlots && !show; ++e) show = Story().isNew(kMainStory, e);
+  eventDataManager* story = Story();
+  bool show = isThereNew() || (story && story->isThereNew());
+  for (int e = 0; e < kStoryEventSlots && !show && story; ++e) show = story->isNew(kMainStory, e);
   zukanNewMark->SetActive(show);
 }
 

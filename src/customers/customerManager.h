@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "customers/CustomerStoryLink.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -16,6 +15,7 @@ class GameObject;
 class SceneLinks;
 }
 class RandomEntry;
+class eventDataManager;
 
 // The customers beyond one visit: the roster of ten with their favourites, days, weights,
 // satisfaction and collection flags; the twelve places and who holds them; the arrival timer;
@@ -32,6 +32,9 @@ class customerManager : public engine::Behaviour<customerManager> {
   static constexpr int animMax = 24;
   // Customers below this identifier are the everyday regulars without a story.
   static constexpr int firstStoryCustomer = 2;
+  // Tutorial progress values the roster tells apart.
+  static constexpr int kTutorialCustomer = 1;
+  static constexpr int kTutorialNone = 3;
 
   static constexpr const char* kCustomerSheet = "Data/customer";
   static constexpr const char* kEventOpenSheet = "Data/eventOpen";
@@ -106,9 +109,6 @@ class customerManager : public engine::Behaviour<customerManager> {
   void Start() override;
   void Update() override;
 
-  // The story and the tutorial as the roster sees them; the built-in link until they exist.
-  void SetStoryLink(const CustomerStoryLink* link) { story_ = link; }
-
   void CalcNextSpanTime();
   void CreateCustomer(int index);
   int GetCustomerNow() const { return customerNow; }
@@ -162,7 +162,9 @@ class customerManager : public engine::Behaviour<customerManager> {
  private:
   static bool ValidCustomer(int id) { return id >= 0 && id < customerMax; }
   static bool ValidPlace(int placeIndex) { return placeIndex >= 0 && placeIndex < placeMax; }
-  const CustomerStoryLink& Story() const;
+  // The story progress; null (logged by the registry) when the scene has none.
+  eventDataManager* Story() const;
+  int TutorialProgress() const;
   const EVENTPARAM& Event(int customerID, int eventID) const;
   bool isStoryFinished(int c) const;
   bool isAnyoneComing(int day) const;
@@ -174,7 +176,6 @@ class customerManager : public engine::Behaviour<customerManager> {
   bool ReadSheets();
   void RegisterInspection();
 
-  const CustomerStoryLink* story_ = nullptr;
   std::array<bool, placeMax> initialPlace_{};
   std::vector<std::string> chairNames_;
   std::vector<std::string> faceNames_;

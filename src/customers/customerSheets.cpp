@@ -15,12 +15,9 @@ constexpr int kFoodMax = 64;
 constexpr int kMainStoryChr = 9;
 
 bool HasColumns(const engine::DataSheet& sheet, std::initializer_list<const char*> columns, std::string* error) {
-  for (const char* column : columns) {
-    if (sheet.HasColumn(column)) continue;
-    if (error) *error = sheet.fileName() + ": no column '" + column + "'";
-    return false;
-  }
-  return true;
+  std::string missing = sheet.MissingColumn(columns);
+  if (error && !missing.empty()) *error = missing;
+  return missing.empty();
 }
 
 bool Fail(std::string* error, std::string message) {

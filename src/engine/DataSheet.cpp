@@ -60,6 +60,12 @@ std::optional<DataSheet> DataSheet::Parse(std::string_view text, std::string fil
   return sheet;
 }
 
+std::string DataSheet::MissingColumn(std::span<const char* const> columns) const {
+  for (const char* column : columns)
+    if (!HasColumn(column)) return fileName_ + ": no column '" + column + "'";
+  return "";
+}
+
 int DataSheet::ColumnIndex(std::string_view column) const {
   for (size_t i = 0; i < columns_.size(); ++i)
     if (columns_[i] == column) return static_cast<int>(i);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,11 @@ class DataSheet {
   const std::vector<std::string>& columns() const { return columns_; }
   size_t rowCount() const { return rows_.size(); }
   bool HasColumn(std::string_view column) const { return ColumnIndex(column) >= 0; }
+  // The first of `columns` the sheet lacks, as "file: no column 'X'"; empty when all are there.
+  std::string MissingColumn(std::span<const char* const> columns) const;
+  std::string MissingColumn(std::initializer_list<const char*> columns) const {
+    return MissingColumn(std::span<const char* const>(columns.begin(), columns.size()));
+  }
   int ColumnIndex(std::string_view column) const;
   int LineOfRow(size_t row) const { return lines_[row]; }
 

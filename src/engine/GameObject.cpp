@@ -60,6 +60,14 @@ GameObject* GameObject::FindChild(std::string_view path) const {
   return nullptr;
 }
 
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+  for (GameObject* child : children_) {
+    if (child->name_ == name) return child;
+    if (GameObject* deeper = child->FindDescendant(name)) return deeper;
+  }
+  return nullptr;
+}
+
 int GameObject::GetSiblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots : children_);
   auto it = std::find(list.begin(), list.end(), this);

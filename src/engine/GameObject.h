@@ -39,6 +39,8 @@ class GameObject : public Object {
   const std::vector<GameObject*>& children() const { return children_; }
   // A child by name, or a path of names separated by "/"; inactive children are found too.
   GameObject* FindChild(std::string_view path) const;
+  // The first object of that name anywhere below this one, depth first; inactive ones too.
+  GameObject* FindDescendant(std::string_view name) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -7,12 +7,14 @@
 
 #include "core/PreferenceStore.h"
 #include "core/gameManager.h"
+#include "customers/baseCustomer.h"
 #include "engine/DataSheet.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
+#include "food/tableFood.h"
 
 namespace {
 
@@ -52,13 +54,6 @@ std::optional<bool> StoredBool(const std::string& key) {
   return std::nullopt;
 }
 
-// The first missing column, as "file: no column 'X'"; empty when all are there.
-std::string MissingColumn(const engine::DataSheet& sheet, std::span<const char* const> columns) {
-  for (const char* column : columns)
-    if (!sheet.HasColumn(column)) return sheet.fileName() + ": no column '" + column + "'";
-  return "";
-}
-
 std::string RowCountError(const engine::DataSheet& sheet, int expected, const char* what) {
   if (sheet.rowCount() == static_cast<size_t>(expected)) return "";
   return sheet.fileName() + ": expected " + std::to_string(expected) + " " + what + " rows, found " +
@@ -82,7 +77,7 @@ const char* foodManager::TypeWord(FOODTYPE type) {
 
 std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager::ReadFoodParam(
     const engine::DataSheet& sheet, std::string* error) {
-  std::string problem = MissingColumn(sheet, kColumns);
+  std::string problem = sheet.MissingColumn(kColumns);
   auto broken = [&] {
     if (error) *error = problem;
     return std::nullopt;
@@ -146,7 +141,7 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
 std::optional<std::array<int, foodManager::maxLevel>> foodManager::ReadLevelUpValue(
     const engine::DataSheet& sheet, std::string* error) {
   static constexpr const char* kLevelColumns[] = {"level", "levelUpValue"};
-  std::string problem = MissingColumn(sheet, kLevelColumns);
+  std::string problem = sheet.MissingColumn(kLevelColumns);
   if (problem.empty()) problem = RowCountError(sheet, maxLevel, "level");
   std::array<int, maxLevel> out{};
   for (size_t r = 0; r < maxLevel && problem.empty(); ++r) {
@@ -181,6 +176,7 @@ void foodManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   link("newMarkMenuIcon", [this](engine::GameObject* o) { newMarkMenuIcon = o; });
   // The mark is described with the catalogue but sits on the food menu icon.
   link("menuIcon", [this](engine::GameObject* o) { menuIcon_ = o; });
+  link("tableFood", [this](engine::GameObject* o) { tableFood = o; });
 }
 
 void foodManager::Awake() {
@@ -450,4 +446,20 @@ void foodManager::RegisterInspection() {
                          deleteNew(id);
                          return "";
                        });
+}
+
+void foodManager::SetTableFood(engine::GameObject* dummy, int id, engine::GameObject* customer, bool isLoad, int i) {
+  baseCustomer* visit = customer ? customer->GetComponent<baseCustomer>() : nullptr;
+  if (!dummy || !visit || !tableFood) {
+    engine::Log::Error("料理を置く場所か客か料理のひな形がありません。");
+    return;
+  }
+  // Served dishes sort among the customers and tables, so they live on the floor layer.
+  engine::GameObject* floor = world().Find(customerManager::kInputManager);
+  engine::GameObject* food = world().Instantiate(tableFood.get(), floor);
+  food->SetPosition(dummy->position());
+  food->localRotation = 0;
+  food->SendMessage(::tableFood::kSetTexture, id);
+  if (isLoad) visit->LoadAddFood(food, i);
+  else visit->AddFood(food);
 }

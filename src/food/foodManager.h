@@ -66,6 +66,7 @@ class foodManager : public engine::Behaviour<foodManager> {
   std::array<const engine::TextureInfo*, FOODMAX> foodTexture{};
   std::array<engine::Sprite, FOODMAX> foodNameSprite{};
   engine::Ref<engine::GameObject> newMarkMenuIcon;
+  engine::Ref<engine::GameObject> tableFood;  // a dish served on a table (carries tableFood)
 
   // The sheets, read and checked: nothing and `error` naming the file, row and column when
   // the sheet is broken. Progress fields keep the values of a new game.
@@ -93,6 +94,10 @@ class foodManager : public engine::Behaviour<foodManager> {
   engine::Sprite GetSprite(int id) const;
   const engine::TextureInfo* GetTexture(int id) const;
   engine::Sprite GetFoodNameSprite(int id) const;
+
+  // Puts dish `id` on a customer's table at the point `dummy`: served (AddFood), or restored
+  // into table slot i (LoadAddFood) when isLoad.
+  void SetTableFood(engine::GameObject* dummy, int id, engine::GameObject* customer, bool isLoad, int i);
 
   // Dish values.
   int GetNumPerCook(int id) const;

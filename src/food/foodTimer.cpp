@@ -8,6 +8,7 @@
 #include "core/PreferenceStore.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
+#include "customers/bachan.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "food/foodManager.h"
 #include "food/foodStockManager.h"
-#include "food/grandmaLink.h"
+#include "presentation/SoundManager.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void foodTimer::Add(int id, bool isDouble) {
   stack.push_back(id);
   if (stack.size() == 1) {
     Init();
-    grandmaLink::ToCook(world());
+    // At the stove she starts the sizzle herself.
+    if (engine::GameObject* grandma = world().Find(bachan::kObjectName)) grandma->SendMessage(bachan::kToCook);
   }
   ShowStackNum();
 }
@@ -101,7 +103,7 @@ void foodTimer::Update() {
 }
 
 // Cooking waits behind every open window and behind a story scene.
-bool foodTimer::StandsStill() { return gameManager::windowOpen > 0 || grandmaLink::isStoryStop(world()); }
+bool foodTimer::StandsStill() { return gameManager::windowOpen > 0 || bachan::isStoryStop; }
 
 // The needle sweeps clockwise: half a turn by the half-way point, then on to one degree short
 // of the full turn when the batch is done.
@@ -139,7 +141,8 @@ void foodTimer::FinishBatch() {
     Init();
     return;
   }
-  grandmaLink::ToIdle(world());
+  if (engine::GameObject* grandma = world().Find(bachan::kObjectName)) grandma->SendMessage(bachan::kToIdle);
+  if (SoundManager* sound = scriptManager::soundManagerScript(world())) sound->StopSpecialSE();
   world().DestroyImmediate(gameObject());
 }
 
@@ -168,7 +171,8 @@ void foodTimer::Load() {
       continue;
     }
     Add(id, ParseBool(PreferenceStore::GetString(kDoubleXPKey + std::to_string(i), "False")));
-    grandmaLink::MarkFoodTimer(world());
+    if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
+      if (bachan* cook = grandma->GetComponent<bachan>()) cook->isFoodTimer = true;
   }
   float saved = PreferenceStore::GetFloat(kCookTimeKey, 0);
   cookTime = std::isfinite(saved) && saved > 0 ? saved : 0;

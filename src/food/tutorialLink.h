@@ -4,8 +4,7 @@ namespace engine {
 class World;
 }
 
-// What the kitchen reports to the first-run walk-through ("tutorialManager"), which lands with
-// a later issue; until then there is nobody to tell.
+// What the kitchen reports to the first-run walk-through ("tutorialManager").
 namespace tutorialLink {
 
 constexpr const char* kObjectName = "tutorialManager";

@@ -1,6 +1,7 @@
 #include "guidance/GuidanceTypes.h"
 
 #include "engine/SceneFile.h"
+#include "guidance/HelpManager.h"
 #include "guidance/effectManager.h"
 #include "guidance/infoBoard.h"
 #include "guidance/infoBoardMove.h"
@@ -8,6 +9,7 @@
 #include "guidance/infomation.h"
 #include "guidance/infomationManager.h"
 #include "guidance/levelupEffect.h"
+#include "guidance/tutorialManager.h"
 
 void AddGuidanceTypes(engine::ComponentTypes& types) {
   types.Add<infomationManager>("infomationManager");
@@ -17,4 +19,6 @@ void AddGuidanceTypes(engine::ComponentTypes& types) {
   types.Add<infoButton>("infoButton");
   types.Add<effectManager>("effectManager");
   types.Add<levelupEffect>("levelupEffect");
+  types.Add<tutorialManager>("tutorialManager");
+  types.Add<HelpManager>("HelpManager");
 }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
+#include "story/eventInfomation.h"
 #include "guidance/IntCommand.h"
 #include "guidance/infomation.h"
 
@@ -136,9 +137,7 @@ void infomationManager::AddFoodInfo(int foodID) {
 void infomationManager::AddEventInfo(int customerID, int eventID) {
   engine::GameObject* banner = CreateBanner(addEventWindow, kEventY);
   if (!banner) return;
-  // Its face and title come from eventInfomation.SetInfo(customerID, eventID) once the story's
-  // conversation player is in the game.
-  engine::Log::Debug("event banner: customer " + std::to_string(customerID) + ", event " + std::to_string(eventID));
+  if (auto* info = banner->GetComponent<eventInfomation>()) info->SetInfo(customerID, eventID);
 }
 
 void infomationManager::NewCustomerInfo(int customerID) {

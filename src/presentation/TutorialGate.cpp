@@ -1,5 +1,16 @@
 #include "presentation/TutorialGate.h"
 
-// The walk-through is not in the game yet, so there is never one running; when it lands this
-// asks tutorialManager.GetProgress() through the registry.
-bool TutorialIsOver(engine::World& /*world*/) { return true; }
+#include "core/scriptManager.h"
+
+tutorialManager::PROGRESS TutorialProgress(engine::World& world) {
+  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
+  return tutorial ? tutorial->GetProgress() : tutorialManager::PROGRESS::NONE;
+}
+
+bool TutorialIsOver(engine::World& world) { return TutorialProgress(world) == tutorialManager::PROGRESS::NONE; }
+
+bool TutorialAllowsServing(engine::World& world) {
+  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
+  return !tutorial || tutorial->GetProgress() == tutorialManager::PROGRESS::NONE ||
+         tutorial->state == tutorialManager::kServeState;
+}

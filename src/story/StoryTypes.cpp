@@ -1,4 +1,22 @@
 #include "story/StoryTypes.h"
-#include "engine/SceneFile.h"
 
-void AddStoryTypes(engine::ComponentTypes& /*types*/) {}
+#include "engine/SceneFile.h"
+#include "story/EventManager.h"
+#include "story/eventBG.h"
+#include "story/eventDataManager.h"
+#include "story/eventInfomation.h"
+#include "story/finishButton.h"
+#include "story/gotoTanzaku.h"
+#include "story/infoStoryBoardMove.h"
+#include "story/messageFace.h"
+
+void AddStoryTypes(engine::ComponentTypes& types) {
+  types.Add<eventDataManager>("eventDataManager");
+  types.Add<EventManager>("EventManager");
+  types.Add<messageFace>("messageFace");
+  types.Add<finishButton>("finishButton");
+  types.Add<gotoTanzaku>("gotoTanzaku");
+  types.Add<eventBG>("eventBG");
+  types.Add<eventInfomation>("eventInfomation");
+  types.Add<infoStoryBoardMove>("infoStoryBoardMove");
+}

@@ -47,3 +47,13 @@ TEST(JsonPath, ComparesNumbersAcrossTypesAndOrdersOnlyLikeValues) {
   EXPECT_FALSE(JsonPath::Compare("Monday", "<", 3, &problem));
   EXPECT_NE(problem.find("cannot order"), std::string::npos);
 }
+
+TEST(JsonPath, ContainsLooksIntoListsAndTexts) {
+  std::string problem;
+  nlohmann::json played = nlohmann::json::array({"DOOR_OPEN", "JIN_SHOP_LVUP"});
+  EXPECT_TRUE(JsonPath::Compare(played, "contains", "JIN_SHOP_LVUP", &problem));
+  EXPECT_FALSE(JsonPath::Compare(played, "contains", "COIN", &problem));
+  EXPECT_TRUE(JsonPath::Compare("はなや食堂", "contains", "食堂", &problem));
+  EXPECT_FALSE(JsonPath::Compare(3, "contains", 3, &problem));
+  EXPECT_NE(problem.find("contains wants"), std::string::npos);
+}

@@ -96,23 +96,21 @@ TEST_F(gameManagerTest, NothingIsSavedBeforeTheStartUpLoad) {
   EXPECT_FALSE(PreferenceStore::HasKey("money"));
 }
 
-TEST_F(gameManagerTest, SavingWaitsForTheWalkThroughOnlyWhereTheSceneHasOne) {
-  for (bool withTutorial : {true, false}) {
-    SCOPED_TRACE(withTutorial ? "with a tutorial" : "without a tutorial");
+TEST_F(gameManagerTest, NothingIsSavedBeforeTheWalkThroughHasEnded) {
+  for (bool walkThroughDone : {false, true}) {
+    SCOPED_TRACE(walkThroughDone ? "\"Help\" stored" : "first run");
     Restart();
-    if (withTutorial) Object("tutorialManager");
+    if (walkThroughDone) PreferenceStore::SetInt("Help", 1);
     gameManager* gm = Start();
     gm->AddMoney(300, true);
     gm->SaveAll();
     nlohmann::json saved = Committed();
-    if (withTutorial) {
+    if (!walkThroughDone) {
       EXPECT_TRUE(saved.empty()) << saved.dump();
       EXPECT_FALSE(PreferenceStore::HasKey("endTime"));
     } else {
-      EXPECT_EQ(saved["Help"], 1);
       EXPECT_EQ(saved["money"], 300);
       EXPECT_EQ(saved["endTime"], "01/05/2026 09:00:00");
-      EXPECT_TRUE(Logged("no walk-through in this build: saving starts now"));
     }
   }
 }
@@ -167,6 +165,7 @@ TEST_F(gameManagerTest, TimeAwaySinceTheLastSaveServesOneCustomerPerHalfHour) {
     SCOPED_TRACE(std::to_string(c.minutesAway) +
                  (c.fromBackground ? " in the background" : " closed"));
     Restart();
+    PreferenceStore::SetInt("Help", 1);
     gameManager* gm = Start();
     if (c.fromBackground) {
       gm->OnApplicationPause(true);

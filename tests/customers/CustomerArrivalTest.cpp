@@ -12,32 +12,6 @@ using Arrivals = CustomerWorld;
 constexpr int kMonday = 0;
 constexpr int kTuesday = 1;
 
-TEST_F(Arrivals, TheTutorialsFirstCustomerComesAfterTwoSecondsAsCustomerZeroAtPlaceZero) {
-  story_.tutorial = CustomerStoryLink::kTutorialCustomer;
-  customerManager& roster = Roster();
-  Run(55);  // 1.83 s
-  EXPECT_TRUE(Visits().empty());
-  Run(10);
-  ASSERT_EQ(Visits().size(), 1u);
-  EXPECT_EQ(Visits()[0]->id, 0);
-  EXPECT_EQ(Visits()[0]->placeIndex, 0);
-  EXPECT_EQ(roster.isUsedPlace[0], 0);
-  EXPECT_EQ(roster.GetCustomerNow(), 1);
-  EXPECT_TRUE(roster.isNew(0) && roster.isOpen(0) && roster.paramList[0].isInShop);
-  EXPECT_FALSE(roster.isFirstCostomer);
-  // However long the step lasts, nobody else comes.
-  Run(300, 1);
-  EXPECT_EQ(Visits().size(), 1u);
-}
-
-TEST_F(Arrivals, InOtherTutorialStepsTheTimerStandsStill) {
-  story_.tutorial = 0;
-  customerManager& roster = Roster();
-  Run(300, 1);
-  EXPECT_FLOAT_EQ(roster.spanTime, 2);
-  EXPECT_TRUE(Visits().empty());
-}
-
 TEST_F(Arrivals, AnOpenWindowStopsTheTimer) {
   customerManager& roster = Roster();
   Run(1);
@@ -101,7 +75,7 @@ TEST_F(Arrivals, WhenNobodyQualifiesTodayNobodyComes) {
 
 TEST_F(Arrivals, WithAllStoriesFinishedAnyStoryCustomerMayReplaceTheFavouriteDayOnes) {
   customerManager& roster = Roster();
-  for (int c = 2; c < 10; ++c) story_.Story(c, 1, 1);
+  for (int c = 2; c < 10; ++c) Story(c, 1, 1);
   std::set<int> seen;
   for (int i = 0; i < 400; ++i) {
     for (auto& p : roster.paramList) p.isInShop = false;
@@ -114,7 +88,7 @@ TEST_F(Arrivals, WithAllStoriesFinishedAnyStoryCustomerMayReplaceTheFavouriteDay
 
 TEST_F(Arrivals, EachFinishedFavouriteDayCustomerAddsOneDrawOfAnUnfinishedOne) {
   customerManager& roster = Roster();
-  for (int c = 2; c < 10; ++c) story_.Story(c, 2, c == 2 || c == 5 || c == 7 ? 2 : 0);
+  for (int c = 2; c < 10; ++c) Story(c, 2, c == 2 || c == 5 || c == 7 ? 2 : 0);
   roster.ChoiceCustomer(kMonday);
   const auto& entries = MainPicker().entryList;
   ASSERT_EQ(entries.size(), 6u);  // 0, 1, 8 and three draws

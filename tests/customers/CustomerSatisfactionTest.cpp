@@ -33,7 +33,7 @@ class DishLockedEvent : public CustomerWorld {
  protected:
   customerManager& Prepared() {
     customerManager& roster = Roster();
-    story_.Story(kOsamu, 2, 0);
+    Story(kOsamu, 2, 0);
     auto& events = roster.paramList[kOsamu].eventParam;
     events[0] = {30, 12, 1, 2};
     events[1] = {30, -1, 0, 3};
@@ -49,13 +49,13 @@ TEST_F(DishLockedEvent, HoldsTheCustomerAtTheThresholdUntilTheDishIsEaten) {
     roster.AddSatisfaction(kOsamu, kOther);
     EXPECT_EQ(roster.GetSatisfaction(kOsamu), 30);
   }
-  EXPECT_TRUE(story_.opened.empty());
+  EXPECT_TRUE(Opened(kOsamu).empty());
   roster.AddSatisfaction(kOsamu, 12);
   EXPECT_EQ(roster.GetSatisfaction(kOsamu), 32);
-  EXPECT_EQ(story_.opened, (std::vector<std::string>{"2:0"}));  // one event per dish
+  EXPECT_EQ(Opened(kOsamu), (std::vector<std::string>{"2:0"}));  // one event per dish
   EXPECT_EQ(roster.GetNeedFood(kOsamu), -1);
   roster.AddSatisfaction(kOsamu, kOther);
-  EXPECT_EQ(story_.opened, (std::vector<std::string>{"2:0", "2:1"}));
+  EXPECT_EQ(Opened(kOsamu), (std::vector<std::string>{"2:0", "2:1"}));
   EXPECT_EQ(roster.GetSatisfaction(kOsamu), 34);
 }
 
@@ -65,16 +65,16 @@ TEST_F(DishLockedEvent, AFavouriteLockedDishGivesFour) {
   roster.AddSatisfaction(kOsamu, kOther);
   roster.AddSatisfaction(kOsamu, 12);
   EXPECT_EQ(roster.GetSatisfaction(kOsamu), 34);
-  EXPECT_EQ(story_.opened, (std::vector<std::string>{"2:0"}));
+  EXPECT_EQ(Opened(kOsamu), (std::vector<std::string>{"2:0"}));
 }
 
 TEST_F(Satisfaction, TheNeededDishIsOnlyTheNextEventsAndOnlyWhereTheStoryHasIt) {
   customerManager& roster = Roster();
   // The real sheet: customer 2's sixth event needs 卵焼き (31) and the fifth none.
   EXPECT_EQ(roster.GetNeedFood(kOsamu), -1);  // no story data: nothing is needed
-  story_.Story(kOsamu, 8, 4);
+  Story(kOsamu, 8, 4);
   EXPECT_EQ(roster.GetNeedFood(kOsamu), -1);
-  story_.Story(kOsamu, 8, 5);
+  Story(kOsamu, 8, 5);
   EXPECT_EQ(roster.GetNeedFood(kOsamu), 31);
   EXPECT_FALSE(roster.isFavFood(kOsamu, -1));
   EXPECT_TRUE(roster.isFavFood(kOsamu, 15));
@@ -82,12 +82,12 @@ TEST_F(Satisfaction, TheNeededDishIsOnlyTheNextEventsAndOnlyWhereTheStoryHasIt) 
 
 TEST_F(Satisfaction, ARealThresholdOpensItsEventOnce) {
   customerManager& roster = Roster();
-  story_.Story(kOsamu, 8, 0);
+  Story(kOsamu, 8, 0);
   roster.AddSatisfaction(kOsamu, kOther);  // 2: below the first event (4)
-  EXPECT_TRUE(story_.opened.empty());
+  EXPECT_TRUE(Opened(kOsamu).empty());
   roster.AddSatisfaction(kOsamu, kOther);
   roster.AddSatisfaction(kOsamu, kOther);
-  EXPECT_EQ(story_.opened, (std::vector<std::string>{"2:0"}));
+  EXPECT_EQ(Opened(kOsamu), (std::vector<std::string>{"2:0"}));
   EXPECT_TRUE(Logged("infomationManagerがないため"));
 }
 

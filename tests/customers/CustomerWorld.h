@@ -2,39 +2,15 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/CoreWorld.h"
 #include "core/RandomEntry.h"
-#include "customers/CustomerStoryLink.h"
 #include "customers/customerManager.h"
 #include "engine/SceneConfig.h"
-
-// Story progress, tutorial and story pause as a test sets them. Events exist where the test
-// says; OnEvent opens them and writes them down.
-class FakeStory : public CustomerStoryLink {
- public:
-  int tutorial = kTutorialNone;
-  std::array<std::array<bool, 14>, 11> exist{};
-  mutable std::array<std::array<bool, 14>, 11> open{};
-  mutable std::vector<std::string> opened;
-
-  int TutorialProgress() const override { return tutorial; }
-  bool isEventExist(int c, int e) const override { return exist.at(c).at(e); }
-  bool isOpen(int c, int e) const override { return open.at(c).at(e); }
-  void OnEvent(int c, int e) const override {
-    open.at(c).at(e) = true;
-    opened.push_back(std::to_string(c) + ":" + std::to_string(e));
-  }
-  // Customer c's story has `events` events; the first `opened` of them are open.
-  void Story(int c, int events, int openCount) {
-    for (int e = 0; e < events; ++e) {
-      exist[c][e] = true;
-      open[c][e] = e < openCount;
-    }
-  }
-};
+#include "story/eventDataManager.h"
 
 // Stands in for the customer object: when it starts it takes who it is and its place from the
 // roster, as an arriving customer does; it writes down what the roster tells it.
@@ -70,12 +46,39 @@ class CustomerWorld : public CoreWorld {
   CustomerWorld() {
     namespace fs = std::filesystem;
     fs::create_directories(data_.Path() / "data");
-    for (const char* sheet : {"customer.tsv", "eventOpen.tsv"})
+    for (const char* sheet : {"customer.tsv", "eventOpen.tsv", "eventTitle.tsv"})
       fs::copy_file(fs::path(DINER_RUNTIME) / "data" / sheet, data_.Path() / "data" / sheet,
                     fs::copy_options::overwrite_existing);
     fs::create_directories(data_.Path() / "assets/textures");
     fs::copy(fs::path(DINER_RUNTIME) / "assets/textures/CHAR", data_.Path() / "assets/textures/CHAR",
              fs::copy_options::recursive);
+    // No story until a test writes one.
+    for (int c = 2; c < eventDataManager::charMax; ++c) WriteScript(c, 0);
+  }
+
+  // Character c's script: `events` events of one line each.
+  void WriteScript(int c, int events) {
+    std::ofstream sheet(data_.Path() / "data" / ("eventData" + std::to_string(c - 1) + ".tsv"));
+    sheet << "eventID\tface\ttalker\tmessage\n";
+    for (int e = 1; e <= events; ++e) sheet << e << "\t普通\t婆\tline " << e << "\n";
+  }
+
+  // Customer c's story has `events` events; the first `openCount` of them are open. The flags
+  // of the other characters stay as they are.
+  void Story(int c, int events, int openCount) {
+    auto saved = story_->eventOpen;
+    WriteScript(c, events);
+    story_->Load();
+    story_->eventOpen = saved;
+    for (int e = 0; e < eventDataManager::eventMax; ++e) story_->eventOpen[c].isOpen[e] = e < openCount;
+  }
+
+  // The open events of customer c, in order ("2:0").
+  std::vector<std::string> Opened(int c) const {
+    std::vector<std::string> opened;
+    for (int e = 0; e < eventDataManager::eventMax; ++e)
+      if (story_->isOpen(c, e)) opened.push_back(std::to_string(c) + ":" + std::to_string(e));
+    return opened;
   }
 
   void UseSheet(const char* runtimeName, const char* fixture) {
@@ -91,6 +94,7 @@ class CustomerWorld : public CoreWorld {
     Add<RandomEntry>("randomEntry2");
     Object(customerManager::kInputManager);
     mark_ = Object("zukanNewMark");
+    story_ = Add<eventDataManager>(eventDataManager::kObjectName);
     nlohmann::json entry = nlohmann::json::parse(configJson);
     roster_ = Add<customerManager>("customerManager", [&](customerManager& m) {
       std::vector<std::string> errors;
@@ -98,7 +102,6 @@ class CustomerWorld : public CoreWorld {
       engine::SceneLinks links;
       m.Configure(config, links);
       EXPECT_TRUE(errors.empty()) << errors.front();
-      m.SetStoryLink(&story_);
       m.zukanNewMark = mark_;
     });
     if (withTemplate) {
@@ -106,6 +109,7 @@ class CustomerWorld : public CoreWorld {
       customer->AddComponentConfigured<VisitProbe>([this](VisitProbe& p) { p.roster = roster_; });
       roster_->customerObject = customer;
     }
+    story_->Load();
     roster_->Load();
     return *roster_;
   }
@@ -119,7 +123,7 @@ class CustomerWorld : public CoreWorld {
 
   RandomEntry& MainPicker() { return *world().Find("randomEntry")->GetComponent<RandomEntry>(); }
 
-  FakeStory story_;
+  eventDataManager* story_ = nullptr;
   customerManager* roster_ = nullptr;
   engine::GameObject* mark_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StockWorld.h"
+#include "customers/bachan.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -19,6 +19,7 @@
 #include "food/FoodTypes.h"
 #include "guidance/GuidanceTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "story/StoryTypes.h"
 #include "presentation/RecordingAudio.h"
 #include "presentation/SoundManager.h"
 
@@ -62,6 +63,7 @@ class GuidanceWorld : public ::testing::Test {
     AddFoodTypes(types);
     AddPresentationTypes(types);
     AddGuidanceTypes(types);
+    AddStoryTypes(types);
     std::ifstream file(std::string(DINER_RUNTIME) + "/data/scenes/main/30-guidance.json");
     std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(around)},
                                              {"30-guidance.json", nlohmann::json::parse(file, nullptr, true, true)}};

@@ -1,4 +1,5 @@
 #include "Sections.h"
+#include "TutorialArt.h"
 
 namespace artgen {
 
@@ -14,6 +15,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addPanels(out);
   addConversation(out);
   addEffects(out);
+  addTutorial(out);
   return out;
 }
 

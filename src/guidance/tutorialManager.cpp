@@ -1,0 +1,439 @@
+#include "guidance/tutorialManager.h"
+
+#include <cmath>
+
+#include "core/PreferenceStore.h"
+#include "core/scriptManager.h"
+#include "customers/baseCustomer.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneConfig.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "food/foodStockManager.h"
+#include "guidance/HelpManager.h"
+#include "guidance/effectManager.h"
+#include "presentation/SoundManager.h"
+#include "presentation/localizeManager.h"
+
+bool tutorialManager::isSitWait = false;
+bool tutorialManager::isFoodComp = false;
+bool tutorialManager::isEatWeight = false;
+
+namespace {
+
+constexpr const char* kProgressNames[] = {"START", "CUSTOMER", "DOING", "NONE"};
+constexpr const char* kDishList = "foodList(Clone)";
+constexpr const char* kCookWindow = "cookWindow(Clone)";
+constexpr const char* kOptionHelp = "HelpManager(Clone)";
+constexpr float kIntroFadeSpeed = 0.25f;  // alpha per second: a 4 s fade
+
+}  // namespace
+
+const char* tutorialManager::ProgressName(PROGRESS p) { return kProgressNames[static_cast<int>(p)]; }
+
+void tutorialManager::Configure(engine::Config& config, engine::SceneLinks& links) {
+  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
+    std::string name;
+    config.Read(field, name);
+    if (!name.empty()) links.Object(name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
+  };
+  link("bg", bg);
+  link("hukidashi", hukidashi);
+  link("touchStop", touchStop);
+  link("touchStop2", touchStop2);
+  link("text", text);
+  link("bgOld", bgOld);
+  link("textOld", textOld);
+  link("textBoard", textBoard);
+  link("foodWindow", foodWindow);
+  std::string phase;
+  config.Read("progress", phase);
+  if (!phase.empty()) {
+    bool known = false;
+    for (int p = 0; p < 4; ++p)
+      if (phase == kProgressNames[p]) progress = static_cast<PROGRESS>(p), known = true;
+    if (!known) config.Error("progress", "wants START, CUSTOMER, DOING or NONE");
+  }
+  config.Read("bgOldFadeOutTime", bgOldFadeOutTime);
+  config.Read("bgSprite", bgSprite);
+  config.Read("hukidashiSprite", hukidashiSprite);
+  config.Read("tutorialText", tutorialText);
+  layout_.Configure(config);
+}
+
+void tutorialManager::RegisterMessages(engine::MessageTable& table) {
+  table.On(kTapButton, [this] { TapButton(); });
+}
+
+void tutorialManager::Awake() {
+  isSitWait = false;
+  isFoodComp = false;
+  isEatWeight = false;
+  RegisterInspection();
+}
+
+void tutorialManager::Start() {
+  if (hukidashi) bubbleHome_ = hukidashi->localPosition;
+  if (!PreferenceStore::HasKey(kHelpKey)) return;
+  progress = PROGRESS::NONE;
+  DestroyOverlay();
+  DestroyIntroduction();
+  state = kSkipped;
+}
+
+void tutorialManager::Update() {
+  switch (state) {
+    case -2: IntroWait(); break;
+    case -1: IntroFade(); break;
+    default:
+      KeepReachable();
+      FrameOrTapStep();
+      break;
+  }
+}
+
+void tutorialManager::IntroWait() {
+  if (HelpOpen()) return;
+  if (Tapped()) bgOldFadeOutCount = bgOldFadeOutTime;
+  bgOldFadeOutCount += world().time().deltaTime;
+  if (bgOldFadeOutCount >= bgOldFadeOutTime) state = -1;
+}
+
+void tutorialManager::IntroFade() {
+  auto* picture = bgOld ? bgOld->GetComponent<engine::Image>() : nullptr;
+  if (!picture) {
+    DestroyIntroduction();
+    state = 0;
+    return;
+  }
+  engine::Color faded = picture->color;
+  faded.a -= kIntroFadeSpeed * world().time().deltaTime;
+  picture->color = faded;
+  if (auto* label = textOld ? textOld->GetComponent<engine::Text>() : nullptr) label->color = faded;
+  if (auto* board = textBoard ? textBoard->GetComponent<engine::Image>() : nullptr) board->color = faded;
+  if (faded.a <= 0) {
+    DestroyIntroduction();
+    state = 0;
+  }
+}
+
+void tutorialManager::FrameOrTapStep() {
+  switch (state) {
+    case 0:
+      if (HelpOpen() || !Tapped()) return;
+      PlayOk();
+      ShowOverlay(false);
+      ShowBubble(false);
+      progress = PROGRESS::CUSTOMER;
+      state = 1;
+      return;
+    case 1:
+      if (!isSitWait) return;
+      progress = PROGRESS::DOING;
+      state = 2;
+      AskOpenDishList();
+      return;
+    case 5:
+      if (!isFoodComp) return;
+      ShowBubble(true);
+      ShowOverlay(true);
+      PlacePanels(5);
+      state = 6;
+      return;
+    case 6:
+      if (!Tapped()) return;
+      PlayOk();
+      state = 7;
+      AskServe();
+      return;
+    case 8:
+      if (!isEatWeight) return;
+      state = 9;
+      AskPay();
+      return;
+    case 12:
+      if (!Tapped()) return;
+      Finish();
+      return;
+    default:
+      return;
+  }
+}
+
+void tutorialManager::TapButton() {
+  switch (state) {
+    case 2: state = 3; AskCook(); break;
+    case 3: state = 4; AskConfirm(); break;
+    case 4: state = 5; AwaitDish(); break;
+    case 7: state = 8; AwaitPay(); break;
+    case 9: state = 10; AskStock(); break;
+    case 10: state = 11; AskConfirmAgain(); break;
+    case 11: state = 12; Closing(); break;
+    default: break;
+  }
+}
+
+// The blocking panels leave only what the step asks for, but a window can still go (a close
+// button in the free strip, a notice, the quit panel's way back): then the step asks again for
+// what opens it. Without a customer or a dish left to show, the walk-through goes on to its
+// closing words instead of waiting for ever. Step 8 waits for the pay bubble, which eating brings.
+void tutorialManager::KeepReachable() {
+  const bool customer = Exists(kCustomerObject);
+  switch (state) {
+    case 3:
+      if (!Exists(kDishList)) state = 2, AskOpenDishList();
+      break;
+    case 4:
+      if (Exists(kCookWindow)) break;
+      if (Exists(kDishList)) state = 3, AskCook();
+      else state = 2, AskOpenDishList();
+      break;
+    case 7: case 8: case 9:
+      if (!customer) state = 12, Closing();
+      break;
+    case 10:
+      if (!StockHasDish()) state = 12, Closing();
+      break;
+    case 11:
+      if (Exists(kCookWindow)) break;
+      if (StockHasDish()) state = 10, AskStock();
+      else state = 12, Closing();
+      break;
+    default:
+      break;
+  }
+}
+
+void tutorialManager::Finish() {
+  PlayOk();
+  progress = PROGRESS::NONE;
+  DestroyOverlay();
+  if (!PreferenceStore::HasKey(kHelpKey)) PreferenceStore::SetInt(kHelpKey, 1);
+  state = kFinished;
+}
+
+// --- The steps ----------------------------------------------------------------------------
+
+void tutorialManager::AskOpenDishList() {
+  SetOverlayPicture(0, false);
+  SetBubblePicture(0);
+  if (hukidashi) hukidashi->localPosition = bubbleHome_;
+  MirrorBubble(false);
+  MirrorText(false);
+  SetText(0);
+  ShowOverlay(true);
+  ShowBubble(true);
+  Pointer(2);
+  PlacePanels(1);
+}
+
+void tutorialManager::AskCook() {
+  SetOverlayPicture(1, true);
+  SetBubblePicture(1);
+  MirrorBubble(false);
+  MirrorText(false);
+  PlaceBubble(2);
+  SetText(1);
+  MoveText({0, 0});
+  Pointer(3);
+  if (foodWindow) foodWindow->SetActive(true);
+  PlacePanels(2);
+}
+
+void tutorialManager::AskConfirm() {
+  SetOverlayPicture(2, true);
+  MirrorBubble(true);
+  PlaceBubble(3);
+  SetText(2);
+  MirrorText(true);
+  Pointer(4);
+  PlacePanels(3);
+}
+
+void tutorialManager::AwaitDish() {
+  ShowOverlay(false);
+  SetOverlayPicture(3, false);
+  ShowBubble(false);
+  MirrorBubble(false);
+  PlaceBubble(4);
+  SetText(3);
+  MirrorText(false);
+  RemovePointer();
+  PlacePanels(4);
+}
+
+void tutorialManager::AskServe() {
+  ShowOverlay(false);
+  PlaceBubble(6);
+  SetText(4);
+  Pointer(6);
+  QuickOrder();
+  PlacePanels(6);
+}
+
+void tutorialManager::AwaitPay() {
+  PlaceBubble(7);
+  SetText(5);
+  RemovePointer();
+}
+
+void tutorialManager::AskPay() {
+  PlaceBubble(8);
+  ShowBubble(true);
+  SetText(6);
+  Pointer(7);
+}
+
+void tutorialManager::AskStock() {
+  ShowOverlay(true);
+  SetOverlayPicture(3, false);
+  SetBubblePicture(2);
+  MirrorBubble(false);
+  MirrorText(false);
+  PlaceBubble(9);
+  SetText(7);
+  Pointer(8);
+  PlacePanels(9);
+}
+
+void tutorialManager::AskConfirmAgain() {
+  SetOverlayPicture(4, true);
+  MirrorBubble(true);
+  PlaceBubble(10);
+  SetText(8);
+  MirrorText(true);
+  Pointer(9);
+  PlacePanels(10);
+}
+
+void tutorialManager::Closing() {
+  RemovePointer();
+  ShowOverlay(false);
+  SetBubblePicture(4);
+  ShowBubble(true);
+  MirrorBubble(true);
+  MirrorText(true);
+  PlaceBubble(11);
+  SetText(9);
+  MoveText({-4, 11});
+  PlacePanels(11);
+}
+
+// --- Pieces -------------------------------------------------------------------------------
+
+bool tutorialManager::HelpOpen() const { return world().Find(kHelpObject) != nullptr; }
+
+bool tutorialManager::Tapped() const { return world().input().GetPointerDown(); }
+
+bool tutorialManager::Exists(const char* name) const { return world().Find(name) != nullptr; }
+
+bool tutorialManager::StockHasDish() const {
+  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  return stock && stock->GetFoodIDfromFirst(0) != -1;
+}
+
+void tutorialManager::ShowOverlay(bool shown) {
+  if (bg) bg->SetActive(shown);
+}
+
+void tutorialManager::ShowBubble(bool shown) {
+  if (hukidashi) hukidashi->SetActive(shown);
+}
+
+void tutorialManager::SetOverlayPicture(int index, bool nativeSize) {
+  auto* image = bg ? bg->GetComponent<engine::Image>() : nullptr;
+  if (!image || index >= static_cast<int>(bgSprite.size())) return;
+  image->SetSprite(bgSprite[static_cast<size_t>(index)]);
+  if (nativeSize) image->SetNativeSize();
+}
+
+void tutorialManager::SetBubblePicture(int index) {
+  auto* image = hukidashi ? hukidashi->GetComponent<engine::Image>() : nullptr;
+  if (!image || index >= static_cast<int>(hukidashiSprite.size())) return;
+  image->SetSprite(hukidashiSprite[static_cast<size_t>(index)]);
+  image->SetNativeSize();
+}
+
+void tutorialManager::PlaceBubble(int forState) {
+  if (!hukidashi) return;
+  if (auto at = layout_.bubble(forState)) hukidashi->localPosition = {at->x, at->y, hukidashi->localPosition.z};
+}
+
+void tutorialManager::MirrorBubble(bool mirrored) {
+  if (hukidashi) hukidashi->localScale.x = std::fabs(hukidashi->localScale.x) * (mirrored ? -1.f : 1.f);
+}
+
+void tutorialManager::MirrorText(bool mirrored) {
+  if (text) text->localScale.x = std::fabs(text->localScale.x) * (mirrored ? -1.f : 1.f);
+}
+
+void tutorialManager::SetText(int index) {
+  auto* label = text ? text->GetComponent<engine::Text>() : nullptr;
+  if (!label || index >= static_cast<int>(tutorialText.size())) return;
+  if (localizeManager* texts = scriptManager::localizeManagerScript(world()))
+    label->text = texts->GetString(tutorialText[static_cast<size_t>(index)]);
+}
+
+void tutorialManager::MoveText(engine::Vec2 local) {
+  if (text) text->localPosition = {local.x, local.y, text->localPosition.z};
+}
+
+void tutorialManager::PlacePanels(int forState) {
+  auto at = layout_.panels(forState);
+  if (!at) return;
+  if (touchStop) touchStop->localPosition = {(*at)[0].x, (*at)[0].y, touchStop->localPosition.z};
+  if (touchStop2) touchStop2->localPosition = {(*at)[1].x, (*at)[1].y, touchStop2->localPosition.z};
+}
+
+void tutorialManager::Pointer(int sceneID) {
+  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->EntryTutorialEffect(sceneID);
+}
+
+void tutorialManager::RemovePointer() {
+  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->DeleteTutorialEffect();
+}
+
+void tutorialManager::PlayOk() { PlaySE(world(), SoundManager::SE::BUTTON_OK); }
+
+void tutorialManager::QuickOrder() {
+  engine::GameObject* customer = world().Find(kCustomerObject);
+  if (auto* visit = customer ? customer->GetComponent<baseCustomer>() : nullptr) visit->QuickOrder();
+  else engine::Log::Warning(std::string(kCustomerObject) + " がいないため、注文を急がせられません");
+}
+
+void tutorialManager::DestroyOverlay() {
+  for (engine::Ref<engine::GameObject>* part : {&bg, &hukidashi, &text, &touchStop, &touchStop2}) {
+    if (*part) world().Destroy(part->get());
+    *part = nullptr;
+  }
+}
+
+void tutorialManager::DestroyIntroduction() {
+  for (engine::Ref<engine::GameObject>* part : {&bgOld, &textOld, &textBoard}) {
+    if (*part) world().Destroy(part->get());
+    *part = nullptr;
+  }
+}
+
+void tutorialManager::RegisterInspection() {
+  engine::Inspector& inspector = world().inspector();
+  inspector.AddSnapshot("tutorial", this, [this] {
+    engine::GameObject* help = world().Find(kHelpObject);
+    if (!help) help = world().Find(kOptionHelp);
+    const HelpManager* pages = help ? help->GetComponent<HelpManager>() : nullptr;
+    return nlohmann::json{{"progress", ProgressName(progress)},
+                          {"state", state},
+                          {"isSitWait", isSitWait},
+                          {"isFoodComp", isFoodComp},
+                          {"isEatWeight", isEatWeight},
+                          {"helpOpen", help != nullptr},
+                          {"helpPage", pages ? pages->nowPage : -1}};
+  });
+  inspector.AddCommand("tutorialManager.TapButton", this, "tutorialManager.TapButton", [this](const auto& args) -> std::string {
+    if (!args.empty()) return "takes no arguments";
+    TapButton();
+    return "";
+  });
+}

@@ -1,0 +1,85 @@
+// The story's saved progress and its loading: scripts from the sheets, titles, and the flags.
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "core/PreferenceStore.h"
+#include "engine/DataSheet.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "story/eventDataManager.h"
+#include "story/storySheets.h"
+
+namespace {
+
+constexpr const char* kIsOpenKey = "eventOpenIsOpen";
+constexpr const char* kIsNewKey = "eventOpenIsNew";
+// Written with every save, so its presence says that all the flags are there.
+constexpr const char* kMarkerKey = "0eventOpenIsOpen0";
+
+std::string Key(int c, const char* name, int e) { return std::to_string(c) + name + std::to_string(e); }
+
+// "True"/"False" in any letter case; nothing for anything else.
+std::optional<bool> ParseBool(const std::optional<std::string>& text) {
+  std::string lower;
+  for (char ch : text.value_or("")) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void eventDataManager::LoadTitles() {
+  std::string error;
+  std::optional<engine::DataSheet> sheet = world().resources().LoadSheet(kTitleSheet, &error);
+  if (!sheet || !storySheets::ReadTitles(*sheet, eventName, &error))
+    engine::Log::Error("物語の題名が読めません。題名は null と表示されます: " + error);
+}
+
+void eventDataManager::LoadScripts() {
+  for (int c = 0; c < charMax; ++c) {
+    eventData[static_cast<size_t>(c)] = EVENTDATA{};
+    if (c < 2) continue;  // the everyday regulars have no story
+    std::string name = kScriptSheet + std::to_string(c - 1);
+    std::string error;
+    std::optional<engine::DataSheet> sheet = world().resources().LoadSheet(name, &error);
+    if (!sheet || !storySheets::ReadScript(*sheet, eventData[static_cast<size_t>(c)].talks, &error))
+      engine::Log::Error("物語の台本 " + name + " が読めません。この人物の話は出てきません（進み具合は残ります）: " + error);
+  }
+  IndexScripts();
+}
+
+void eventDataManager::LoadFlags() {
+  for (EVENTOPEN& flags : eventOpen) flags = EVENTOPEN{};
+  if (!PreferenceStore::HasKey(kMarkerKey)) return;
+  int damaged = 0;
+  std::string firstDamaged;
+  auto read = [&](const std::string& key, bool& out) {
+    std::optional<bool> value = ParseBool(PreferenceStore::GetString(key));
+    if (value) return void(out = *value);
+    if (damaged++ == 0) firstDamaged = key;
+  };
+  for (int c = 0; c < charMax; ++c) {
+    EVENTOPEN& flags = eventOpen[static_cast<size_t>(c)];
+    for (int e = 0; e < eventMax; ++e) read(Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e) read(Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
+  }
+  if (damaged > 0)
+    engine::Log::Warning("物語の記録の一部が読めませんでした（" + std::to_string(damaged) + "件、最初は " + firstDamaged +
+                         "）。読めなかった話は閉じたままにして続けます。");
+}
+
+void eventDataManager::Load() {
+  LoadScripts();
+  LoadFlags();
+}
+
+void eventDataManager::Save() {
+  auto text = [](bool value) { return value ? "True" : "False"; };
+  for (int c = 0; c < charMax; ++c) {
+    const EVENTOPEN& flags = eventOpen[static_cast<size_t>(c)];
+    for (int e = 0; e < eventMax; ++e) PreferenceStore::SetString(Key(c, kIsOpenKey, e), text(flags.isOpen[static_cast<size_t>(e)]));
+    for (int e = 0; e < eventMax; ++e) PreferenceStore::SetString(Key(c, kIsNewKey, e), text(flags.isNew[static_cast<size_t>(e)]));
+  }
+}

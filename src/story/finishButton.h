@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Config;
+class SceneLinks;
+class World;
+}
+
+// The plain closing button of a conversation.
+class finishButton : public engine::Behaviour<finishButton> {
+ public:
+  void Configure(engine::Config&, engine::SceneLinks&) {}
+  // Closes the conversation on screen ("EventManager(Clone)").
+  void OnClick();
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
+};
+
+// Closes the conversation on screen, if there is one.
+void CloseConversation(engine::World& world);

@@ -1,0 +1,21 @@
+#include "story/gotoTanzaku.h"
+
+#include "core/scriptManager.h"
+#include "customers/customerManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "story/EventManager.h"
+#include "story/finishButton.h"
+
+void gotoTanzaku::RegisterMessages(engine::MessageTable& table) { table.On("OnClick", [this] { OnClick(); }); }
+
+void gotoTanzaku::Start() {
+  engine::GameObject* player = world().Find(EventManager::kCloneName);
+  if (EventManager* conversation = player ? player->GetComponent<EventManager>() : nullptr)
+    charID = conversation->charIndex;
+}
+
+void gotoTanzaku::OnClick() {
+  if (customerManager* roster = scriptManager::customerManagerScript(world())) roster->SetClear(charID);
+  CloseConversation(world());
+}
