@@ -89,16 +89,24 @@ bool AutoPlayer::Cook(engine::World& world, const Hands& hands) {
   return false;
 }
 
-// The list is only opened while nothing cooks, so a batch that went through is the whole queue;
-// its price is the catalogue's, not what the money display did.
+// A batch that went through joined the queue (its first batch, 15 s or more long, cannot also
+// have finished during the tap); its price is the catalogue's, not what the money display did.
+// A refused batch leaves the window open: the back key closes it.
 void AutoPlayer::OrderBatch(engine::World& world, const Hands& hands) {
+  auto queue = [](const nlohmann::json& snapshot) {
+    const nlohmann::json& cooking = snapshot["cooking"];
+    return cooking.is_object() ? cooking["queue"] : nlohmann::json::array();
+  };
   int dish = FirstActive(world, kCookWindow)->GetComponent<cookWindow>()->GetFoodID();
+  nlohmann::json before = queue(hands.look());
   hands.tap(CentreOf(FirstActive(world, kCookWindowButton)));
   nlohmann::json after = hands.look();
-  const nlohmann::json& cooking = after["cooking"];
-  if (dish < 0 || !cooking.is_object() || cooking["queue"] != nlohmann::json::array({dish})) return;
-  ++tally_.batches;
-  tally_.spent += after["foods"][static_cast<size_t>(dish)]["cost"].get<int>();
+  if (queue(after).size() == before.size() + 1 && dish >= 0) {
+    ++tally_.batches;
+    tally_.spent += after["foods"][static_cast<size_t>(dish)]["cost"].get<int>();
+  } else if (FirstActive(world, kCookWindow)) {
+    hands.back();
+  }
 }
 
 bool AutoPlayer::TapFirst(engine::World& world, const char* name, const Hands& hands) {

@@ -10,7 +10,6 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "food/counterLayer.h"
 #include "food/foodManager.h"
 #include "food/tutorialLink.h"
 #include "guidance/infomationManager.h"
@@ -38,8 +37,6 @@ void foodStock::RemapReferences(const engine::CloneMap& map) {
   map.Remap(numText);
   map.Remap(image);
 }
-
-void foodStock::Start() { counterLayer::PutInFront(*gameObject()); }
 
 void foodStock::Create(int id) {
   foodID = id;

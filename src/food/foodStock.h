@@ -34,7 +34,6 @@ class foodStock : public engine::Behaviour<foodStock> {
   std::string noMoreCook = "stock_noMoreCook";  // text key of the refusal when the slot is full
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
-  void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
   // A slot made from a finished batch, and one restored from the store (whose reservations

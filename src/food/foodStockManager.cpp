@@ -105,14 +105,14 @@ void foodStockManager::AddStock(int id) {
 }
 
 foodStock* foodStockManager::CreateSlot(int index) {
-  engine::GameObject* canvas = world().Find(counterLayer::kCanvas);
+  engine::GameObject* layer = world().Find(kCounterDishes);
   engine::GameObject* point = world().Find(kPositionPrefix + std::to_string(index + 1));
-  if (!foodTemplate || !canvas || !point) {
-    engine::Log::Error("ストックの皿を置けません（foodTemplate か Canvas か " + std::string(kPositionPrefix) +
-                       std::to_string(index + 1) + " がありません）");
+  if (!foodTemplate || !layer || !point) {
+    engine::Log::Error("ストックの皿を置けません（foodTemplate か " + std::string(kCounterDishes) + " か " +
+                       std::string(kPositionPrefix) + std::to_string(index + 1) + " がありません）");
     return nullptr;
   }
-  engine::GameObject* slotObject = world().Instantiate(foodTemplate.get(), canvas);
+  engine::GameObject* slotObject = world().Instantiate(foodTemplate.get(), layer);
   slotObject->localRotation = 0;
   slotObject->SetPosition(point->position());
   stockObjList[static_cast<size_t>(index)] = slotObject;

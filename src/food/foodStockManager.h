@@ -24,6 +24,9 @@ class foodStockManager : public engine::Behaviour<foodStockManager> {
   static constexpr int stockMax = 6;
   static constexpr int ORDERMAX = 3;
   static constexpr const char* kObjectName = "foodStockManager";
+  // The layer of the dishes on the counter: over the counter, under the customers and their
+  // bubbles, which must stay on top of it to be tapped.
+  static constexpr const char* kCounterDishes = "counterDishes";
 
   // What a customer brings to its order: the dish its next story asks for
   // (customerManager.GetNeedFood, -1 for none), its three favourite dishes (-1 for none) and

@@ -67,7 +67,7 @@ TEST_F(FoodStockManagerTest, BatchesJoinTheirDishAndFillEmptySlotsFromTheFirst) 
   EXPECT_EQ(Snapshot()["stock"], nlohmann::json::parse(R"([{"slot": 0, "foodID": 0, "foodNum": 6, "reserveNum": 0},
                                                            {"slot": 1, "foodID": 12, "foodNum": 3, "reserveNum": 0}])"));
   engine::GameObject* second = stock_->stockObjList[1].get();
-  EXPECT_EQ(second->parent(), canvas_);
+  EXPECT_EQ(second->parent(), world().Find(foodStockManager::kCounterDishes));
   EXPECT_EQ(second->position().xy(), world().Find("foodposition2")->position().xy());
   // With a slot free the look-ahead passes, and the batch still joins its dish's slot.
   for (int i = 0; i < 3; ++i) stock_->DelStock(kMain);

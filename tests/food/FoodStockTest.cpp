@@ -7,14 +7,7 @@
 
 namespace {
 
-class FoodStockTest : public StockWorld {
- protected:
-  std::vector<std::string> CanvasChildren() const {
-    std::vector<std::string> names;
-    for (engine::GameObject* child : canvas_->children()) names.push_back(child->name());
-    return names;
-  }
-};
+using FoodStockTest = StockWorld;
 
 TEST_F(FoodStockTest, TapOpensTheCookWindowOrSaysTheSlotIsFull) {
   struct Case {
@@ -42,11 +35,11 @@ TEST_F(FoodStockTest, TapOpensTheCookWindowOrSaysTheSlotIsFull) {
   }
 }
 
-TEST_F(FoodStockTest, SlotShowsItsCountInFrontOfTheDinerBehindEverythingElse) {
+TEST_F(FoodStockTest, SlotShowsItsCountOnTheCounterUnderTheCustomers) {
   Menu();
   stock_->AddStock(kRice);
   Run(1);
-  EXPECT_EQ(CanvasChildren(), (std::vector<std::string>{"diner", "foodStockSlot(Clone)", "food", "FoodDetail"}));
+  EXPECT_EQ(stock_->stockObjList[0]->parent()->name(), foodStockManager::kCounterDishes);
   foodStock* slot = stock_->stockObjList[0]->GetComponent<foodStock>();
   EXPECT_EQ(slot->numText->text, "3");
   stock_->DelStock(kRice);

@@ -51,7 +51,7 @@ class FoodWindowWorld : public CoreWorld {
   // The scene of one start of the app; Restart() followed by Build() is the next start.
   void Build() {
     engine::GameObject* canvas = Object("Canvas");
-    Object("diner", canvas);
+    Object(foodStockManager::kCounterDishes, Object("diner", canvas));
     Object("window", canvas);
     game_ = Add<gameManager>("gameManager");
     game_->SetEnabled(false);

@@ -50,7 +50,7 @@ class StockWorld : public CoreWorld {
   // The scene of one start of the app; Restart() followed by Build() is the next start.
   void Build() {
     canvas_ = Object("Canvas");
-    Object("diner", canvas_);
+    Object(foodStockManager::kCounterDishes, Object("diner", canvas_));
     Object("FoodDetail", canvas_);
     game_ = Add<gameManager>("gameManager");
     game_->SetEnabled(false);
