@@ -443,8 +443,7 @@ customerManager* baseCustomer::Roster() const { return scriptManager::customerMa
 bool baseCustomer::StoryStop() const { return bachan::isStoryStop; }
 
 bool baseCustomer::FeverMode() const {
-  engine::GameObject* controller = world().Find("gameManager");
-  gameManager* game = controller ? controller->GetComponent<gameManager>() : nullptr;
+  gameManager* game = scriptManager::gameManagerScript(world());
   return game && game->isFeverMode;
 }
 
