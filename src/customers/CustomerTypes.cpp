@@ -1,10 +1,12 @@
 #include "customers/CustomerTypes.h"
 
+#include "customers/CustomerInfo.h"
 #include "customers/customerManager.h"
 #include "engine/SceneFile.h"
 
 void AddCustomerTypes(engine::ComponentTypes& types) {
   types.Add<customerManager>("customerManager");
+  types.Add<CustomerInfo>("CustomerInfo");
   AddVisitTypes(types);
   AddDinerTypes(types);
 }

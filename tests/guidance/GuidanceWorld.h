@@ -20,6 +20,7 @@
 #include "guidance/GuidanceTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "story/StoryTypes.h"
+#include "customers/CustomerTypes.h"
 #include "presentation/RecordingAudio.h"
 #include "presentation/SoundManager.h"
 
@@ -64,6 +65,7 @@ class GuidanceWorld : public ::testing::Test {
     AddPresentationTypes(types);
     AddGuidanceTypes(types);
     AddStoryTypes(types);
+    AddCustomerTypes(types);
     std::ifstream file(std::string(DINER_RUNTIME) + "/data/scenes/main/30-guidance.json");
     std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(around)},
                                              {"30-guidance.json", nlohmann::json::parse(file, nullptr, true, true)}};

@@ -52,6 +52,7 @@ inline bool TutorialWorld::BuildTutorialScene() {
   AddPresentationTypes(types);
   AddGuidanceTypes(types);
   AddStoryTypes(types);
+  AddCustomerTypes(types);
   auto part = [](const char* name) {
     std::ifstream file(std::string(DINER_RUNTIME) + "/data/scenes/main/" + name);
     return engine::SceneFilePart{name, nlohmann::json::parse(file, nullptr, true, true)};
