@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "app/ScenarioRunner.h"
 #include "app/Session.h"
 #include "engine/AppFolder.h"
@@ -180,13 +181,18 @@ int RunWindow(const Options& o, const std::filesystem::path& folder) {
 
   using Clock = std::chrono::steady_clock;
   const auto frame = std::chrono::microseconds(1'000'000 / 30);
+  FramePacer pacer(settings.GetFloat("idleFps", 10));
   auto last = Clock::now();
   auto next = last;
   while (session.running()) {
     auto now = Clock::now();
     float seconds = std::chrono::duration<float>(now - last).count();
     last = now;
-    session.Frame(seconds, true);
+    // The pointer as the last frame left it: a touch is seen one frame late, which no one sees.
+    engine::World* world = session.world();
+    bool touched = world && (world->input().GetPointer() || world->input().GetPointerUp() ||
+                             world->input().pointerMoved());
+    session.Frame(seconds, pacer.Frame(seconds, touched));
     // 30 frames a second; in the background only the window's events are looked at.
     next += session.inBackground() ? frame * 6 : frame;
     if (next < Clock::now()) next = Clock::now();
