@@ -6,6 +6,7 @@
 #include "customers/foodRequest.h"
 #include "customers/foodRequestObj.h"
 #include "customers/pay.h"
+#include "customers/placeFurniture.h"
 #include "engine/SceneFile.h"
 
 void AddDinerTypes(engine::ComponentTypes& types) {
@@ -15,4 +16,5 @@ void AddDinerTypes(engine::ComponentTypes& types) {
   types.Add<pay>("pay");
   types.Add<bachan>("bachan");
   types.Add<TalkHukidashi>("TalkHukidashi");
+  types.Add<placeFurniture>("placeFurniture");
 }

@@ -194,6 +194,7 @@ void baseCustomer::Update() {
   Animate();
   switch (state) {
     case STATE::WALK:
+      EnterStep();
       Wobble();
       break;
     case STATE::SITWAIT:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "customers/customerManager.h"
@@ -165,6 +166,7 @@ class baseCustomer : public engine::Behaviour<baseCustomer> {
   // Walking in and out.
   void StartWalk();
   void EnterLeg(engine::Vec3 to, bool longLeg, void (baseCustomer::*next)());
+  void EnterStep();
   void EnterSecondLeg();
   void EnterPlaceLeg();
   void EnterSeatLeg();
@@ -187,6 +189,17 @@ class baseCustomer : public engine::Behaviour<baseCustomer> {
   bool FeverMode() const;
   engine::Vec3 ObjectPosition(const std::string& name) const;
   void RegisterInspection();
+
+  // The entering leg under way. The customer moves it in its own frame step rather than by
+  // an engine tween, so that it stands still with the rest of the diner while a window is open.
+  struct EnterWalk {
+    engine::Vec3 from, to;
+    float duration = 0;
+    float elapsed = 0;
+    void (baseCustomer::*next)() = nullptr;
+  };
+  std::optional<EnterWalk> enterLeg_;
+  float closeDoorIn_ = -1;  // walking time left until the entering door closes; < 0: no wait
 
   customerManager::PARAM fresh_;
   float baseScale_ = 1;   // the size of the sprite's scale; its sign mirrors right and left

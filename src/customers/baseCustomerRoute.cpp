@@ -78,16 +78,35 @@ float baseCustomer::LegDuration(bool longLeg) const {
 }
 
 void baseCustomer::EnterLeg(engine::Vec3 to, bool longLeg, void (baseCustomer::*next)()) {
-  engine::TweenOptions options;
-  options.onComplete = [this, next] { (this->*next)(); };
-  world().tweens().MoveTo(gameObject(), to, LegDuration(longLeg), options);
+  enterLeg_ = EnterWalk{gameObject()->localPosition, to, LegDuration(longLeg), 0, next};
+}
+
+// One frame of the entering walk. A leg that arrives calls the next one, which starts moving
+// on the following frame.
+void baseCustomer::EnterStep() {
+  float dt = world().time().deltaTime;
+  if (closeDoorIn_ >= 0) {
+    closeDoorIn_ -= dt;
+    if (closeDoorIn_ < 0) SendDoor("Close");
+  }
+  if (!enterLeg_) return;
+  EnterWalk& leg = *enterLeg_;
+  leg.elapsed += dt;
+  if (leg.elapsed < leg.duration) {
+    gameObject()->localPosition = leg.from + (leg.to - leg.from) * (leg.elapsed / leg.duration);
+    return;
+  }
+  gameObject()->localPosition = leg.to;
+  auto next = leg.next;
+  enterLeg_.reset();
+  (this->*next)();
 }
 
 void baseCustomer::StartWalk() {
   if (state != STATE::STANDWAIT || removed_) return;
   ChangeAnimation(STATE::WALK);
   gameObject()->localPosition.z = kHallZ;
-  world().scheduler().Invoke(this, kCloseDoorDelay, [this] { SendDoor("Close"); });
+  closeDoorIn_ = kCloseDoorDelay;
   EnterLeg(kInside, true, &baseCustomer::EnterSecondLeg);
 }
 

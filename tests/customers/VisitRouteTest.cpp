@@ -165,3 +165,23 @@ TEST_F(Routes, ACustomerWalkingOffScreenIsRemovedOnceAndItsDoorStaysOpen) {
 }
 
 }  // namespace
+
+TEST_F(Routes, AnOpenWindowHoldsTheEnteringWalkAndItsDoorUntilItCloses) {
+  OnlyPlace(0);
+  roster_->CreateCustomer(-1);
+  baseCustomer* c = Visits().back();
+  Run(50, kDt);
+  ASSERT_EQ(c->GetState(), STATE::WALK);
+  engine::Vec3 held = c->gameObject()->localPosition;
+  gameManager::windowOpen = 1;
+  Run(300, kDt);
+  gameManager::windowOpen = 0;
+  EXPECT_EQ(c->gameObject()->localPosition, held);
+  EXPECT_EQ(c->GetState(), STATE::WALK);
+  // The door waits with the walk: it closes 0.8 s of walking after the start.
+  EXPECT_EQ(doorB_->Count("Close"), 0);
+  Run(70, kDt);
+  EXPECT_EQ(doorB_->Count("Close"), 1);
+  Trace(c, [](baseCustomer& v) { return v.GetState() == STATE::SITWAIT; });
+  EXPECT_EQ(c->gameObject()->position(), At("goal1"));
+}
