@@ -66,6 +66,9 @@ class GameObject : public Object {
   // Children are drawn (and hit) by depth, the farthest (largest z) first, instead of in
   // sibling order: people walking among tables and chairs pass in front of or behind them.
   bool depthSorted = false;
+  // Under a depth-sorted layer this object and its children are drawn (and hit) after all the
+  // rest of the layer: a bubble over a customer is never hidden by a nearer customer.
+  bool overLayer = false;
   Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
   // The axis-aligned bounds of the rectangle in world units.
   Rect WorldRect() const;

@@ -50,6 +50,7 @@ struct Builder {
     fields.Read("size", object->size);
     fields.Read("pivot", object->pivot);
     fields.Read("depthSorted", object->depthSorted);
+    fields.Read("overLayer", object->overLayer);
     if (!parent) roots.push_back(object);
     // A top-level object of one file may hang under an object of another ("parent": name).
     std::string parentName;

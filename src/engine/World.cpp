@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/AudioBackend.h"
 #include "engine/Camera.h"
@@ -102,6 +103,7 @@ GameObject* World::CloneTree(const GameObject* source, GameObject* parent, Clone
   copy->size = source->size;
   copy->pivot = source->pivot;
   copy->depthSorted = source->depthSorted;
+  copy->overLayer = source->overLayer;
   copy->activeSelf_ = source->activeSelf_;
   copy->parent_ = parent;
   if (parent) {
@@ -427,18 +429,39 @@ void World::Notify(AppEvent event) {
 
 namespace {
 
-// Children in sibling order, or farthest first under a depth-sorted parent (stable for equal z).
-template <class F>
-void ForEachInDrawOrder(const GameObject* o, F&& f) {
+// What a walk of the scene carries down to an object: its parents' clipping (and alpha).
+struct Branch {
+  bool clipped = false;
+  Rect clip;
+  float alpha = 1;
+};
+using HeldBack = std::vector<std::pair<GameObject*, Branch>>;
+
+// An `overLayer` object under a depth-sorted layer waits until the whole layer is walked.
+bool HoldBack(GameObject* o, const Branch& branch, HeldBack* held) {
+  if (!o->overLayer || !held) return false;
+  held->emplace_back(o, branch);
+  return true;
+}
+
+// Walks the children in sibling order, or farthest first under a depth-sorted parent (stable
+// for equal z), then what the layer held back, in the order met.
+template <class Walk>
+void WalkChildren(const GameObject* o, const Branch& branch, HeldBack*& held, Walk&& walk) {
   if (!o->depthSorted) {
-    for (GameObject* child : o->children()) f(child);
+    for (GameObject* child : o->children()) walk(child, branch);
     return;
   }
   std::vector<GameObject*> sorted = o->children();
   std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
     return a->localPosition.z > b->localPosition.z;
   });
-  for (GameObject* child : sorted) f(child);
+  HeldBack mine;
+  HeldBack* outer = std::exchange(held, &mine);
+  for (GameObject* child : sorted) walk(child, branch);
+  held = nullptr;
+  for (auto& [g, b] : mine) walk(g, b);
+  held = outer;
 }
 
 }  // namespace
@@ -454,30 +477,28 @@ void World::CollectDrawList(DrawList& out) const {
     layers.emplace_back(order, DrawList{});
     return layers.back().second;
   };
-  std::function<void(GameObject*, bool, Rect, float)> walk = [&](GameObject* o, bool clipped,
-                                                                  Rect clip, float alpha) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return;
-    bool childClipped = clipped;
-    Rect childClip = clip;
+  HeldBack* held = nullptr;
+  std::function<void(GameObject*, const Branch&)> walk = [&](GameObject* o, const Branch& branch) {
+    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
+    Branch child = branch;
     // A group's alpha covers its own object too, whatever the order of the components.
-    float childAlpha = alpha;
     for (auto& c : o->components_)
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) childAlpha *= r->GroupAlpha();
+      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) child.alpha *= r->GroupAlpha();
     for (auto& c : o->components_) {
       auto* r = dynamic_cast<Renderer*>(c.get());
       if (!r || !r->enabled()) continue;
-      DrawContext ctx{layerFor(r->sortingOrder), clipped, clip, childAlpha};
+      DrawContext ctx{layerFor(r->sortingOrder), branch.clipped, branch.clip, child.alpha};
       r->Draw(ctx);
       if (r->ClipsChildren()) {
         Rect own = r->ChildClip();
-        childClip = childClipped ? childClip.Intersect(own) : own;
-        childClipped = true;
+        child.clip = child.clipped ? child.clip.Intersect(own) : own;
+        child.clipped = true;
       }
     }
-    ForEachInDrawOrder(o, [&](GameObject* child) { walk(child, childClipped, childClip, childAlpha); });
+    WalkChildren(o, child, held, walk);
   };
   for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots) walk(root, false, {}, 1);
+    for (GameObject* root : scene->roots) walk(root, Branch{});
   std::stable_sort(layers.begin(), layers.end(),
                    [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& [order, list] : layers)
@@ -487,25 +508,25 @@ void World::CollectDrawList(DrawList& out) const {
 std::vector<Renderer*> World::RaycastAll(Vec2 p) const {
   // The same walk as drawing, collecting hits; the last drawn is the topmost.
   std::vector<std::pair<int, Renderer*>> hits;
-  std::function<void(GameObject*, bool, Rect)> walk = [&](GameObject* o, bool clipped, Rect clip) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return;
-    bool childClipped = clipped;
-    Rect childClip = clip;
+  HeldBack* held = nullptr;
+  std::function<void(GameObject*, const Branch&)> walk = [&](GameObject* o, const Branch& branch) {
+    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
+    Branch child = branch;
     for (auto& c : o->components_) {
       auto* r = dynamic_cast<Renderer*>(c.get());
       if (!r || !r->enabled()) continue;
-      if (r->RaycastTarget() && (!clipped || clip.Contains(p)) && r->Hit(p))
+      if (r->RaycastTarget() && (!branch.clipped || branch.clip.Contains(p)) && r->Hit(p))
         hits.emplace_back(r->sortingOrder, r);
       if (r->ClipsChildren()) {
         Rect own = r->ChildClip();
-        childClip = childClipped ? childClip.Intersect(own) : own;
-        childClipped = true;
+        child.clip = child.clipped ? child.clip.Intersect(own) : own;
+        child.clipped = true;
       }
     }
-    ForEachInDrawOrder(o, [&](GameObject* child) { walk(child, childClipped, childClip); });
+    WalkChildren(o, child, held, walk);
   };
   for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots) walk(root, false, {});
+    for (GameObject* root : scene->roots) walk(root, Branch{});
   std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<Renderer*> out;
   for (auto it = hits.rbegin(); it != hits.rend(); ++it) out.push_back(it->second);

@@ -320,5 +320,27 @@ TEST(Image, DepthSortedChildrenAreDrawnAndHitFarthestFirst) {
   EXPECT_EQ(ui.world().RaycastAll({100, 100}).front()->gameObject(), far);  // the later sibling
 }
 
+// A bubble over the far one stays on top of the near one when it is marked over the layer.
+TEST(Image, OverLayerChildrenComeAfterTheWholeDepthSortedLayer) {
+  UiWorld ui;
+  GameObject* floor = ui.world().CreateObject("floor");
+  floor->depthSorted = true;
+  GameObject* far = ui.Panel("far", floor, {100, 100}, {50, 50});
+  far->localPosition.z = -10;
+  GameObject* bubble = ui.Panel("bubble", far, {0, 0}, {20, 20});
+  GameObject* near = ui.Panel("near", floor, {100, 100}, {50, 50});
+  near->localPosition.z = -200;
+  ui.Frames();
+  EXPECT_EQ(ui.world().RaycastAll({100, 100}).front()->gameObject(), near);
+  bubble->overLayer = true;
+  std::vector<Renderer*> hits = ui.world().RaycastAll({100, 100});
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0]->gameObject(), bubble);
+  EXPECT_EQ(hits[1]->gameObject(), near);
+  DrawList list;
+  ui.world().CollectDrawList(list);
+  EXPECT_EQ(list.items.size(), 3u);  // drawn once, not twice
+}
+
 }  // namespace
 }  // namespace engine
