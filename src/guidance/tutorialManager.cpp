@@ -423,13 +423,21 @@ void tutorialManager::RegisterInspection() {
     engine::GameObject* help = world().Find(kHelpObject);
     if (!help) help = world().Find(kOptionHelp);
     const HelpManager* pages = help ? help->GetComponent<HelpManager>() : nullptr;
+    // Where the two touch-blocking panels stand, [left, bottom, right, top] in canvas units
+    // (null once destroyed): what they leave free is what the step lets the player touch.
+    auto panel = [](const engine::Ref<engine::GameObject>& stop) {
+      if (!stop) return nlohmann::json();
+      engine::Rect r = stop->WorldRect();
+      return nlohmann::json::array({r.x, r.y, r.x + r.w, r.y + r.h});
+    };
     return nlohmann::json{{"progress", ProgressName(progress)},
                           {"state", state},
                           {"isSitWait", isSitWait},
                           {"isFoodComp", isFoodComp},
                           {"isEatWeight", isEatWeight},
                           {"helpOpen", help != nullptr},
-                          {"helpPage", pages ? pages->nowPage : -1}};
+                          {"helpPage", pages ? pages->nowPage : -1},
+                          {"panels", {panel(touchStop), panel(touchStop2)}}};
   });
   inspector.AddCommand("tutorialManager.TapButton", this, "tutorialManager.TapButton", [this](const auto& args) -> std::string {
     if (!args.empty()) return "takes no arguments";

@@ -4,6 +4,7 @@
 
 #include "core/gameManager.h"
 #include "customers/CustomerWorld.h"
+#include "guidance/tutorialManager.h"
 
 namespace {
 
@@ -11,6 +12,44 @@ using Arrivals = CustomerWorld;
 
 constexpr int kMonday = 0;
 constexpr int kTuesday = 1;
+
+// The walk-through of a first run, standing at the phase a test gives it.
+class TutorialArrivals : public CustomerWorld {
+ protected:
+  void Tutorial(tutorialManager::PROGRESS progress) {
+    Add<tutorialManager>(tutorialManager::kObjectName, [progress](tutorialManager& t) { t.progress = progress; });
+  }
+};
+
+TEST_F(TutorialArrivals, TheTutorialsFirstCustomerComesAfterTwoSecondsAsCustomerZeroAtPlaceZero) {
+  Tutorial(tutorialManager::PROGRESS::CUSTOMER);
+  customerManager& roster = Roster();
+  Run(55);  // 1.83 s
+  EXPECT_TRUE(Visits().empty());
+  Run(10);
+  ASSERT_EQ(Visits().size(), 1u);
+  EXPECT_EQ(Visits()[0]->id, 0);
+  EXPECT_EQ(Visits()[0]->placeIndex, 0);
+  EXPECT_EQ(roster.isUsedPlace[0], 0);
+  EXPECT_EQ(roster.GetCustomerNow(), 1);
+  EXPECT_TRUE(roster.isNew(0) && roster.isOpen(0) && roster.paramList[0].isInShop);
+  EXPECT_FALSE(roster.isFirstCostomer);
+  // However long the step lasts, nobody else comes.
+  Run(300, 1);
+  EXPECT_EQ(Visits().size(), 1u);
+}
+
+TEST_F(TutorialArrivals, InOtherTutorialStepsTheTimerStandsStill) {
+  for (auto progress : {tutorialManager::PROGRESS::START, tutorialManager::PROGRESS::DOING}) {
+    SCOPED_TRACE(tutorialManager::ProgressName(progress));
+    Restart();
+    Tutorial(progress);
+    customerManager& roster = Roster();
+    Run(300, 1);
+    EXPECT_FLOAT_EQ(roster.spanTime, 2);
+    EXPECT_TRUE(Visits().empty());
+  }
+}
 
 TEST_F(Arrivals, AnOpenWindowStopsTheTimer) {
   customerManager& roster = Roster();
