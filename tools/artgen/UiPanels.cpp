@@ -133,7 +133,6 @@ void introPicture(Painter& p) {
   her.hat = Hat::None;  // young Hana wore her hair up in a bun
   drawChibi(p, people::grandfather().look, pose, 250, 720, 2.6);
   drawChibi(p, her, pose, 390, 720, 2.6);
-  p.text("昭和のある春の日", 320, 880, 34, pal::woodDeep, true, 0, 5, pal::cream);
 }
 
 void endingPicture(Painter& p) {
