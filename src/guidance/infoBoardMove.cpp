@@ -31,16 +31,21 @@ void infoBoardMove::Configure(engine::Config& config, engine::SceneLinks& links)
   };
   linkImage("image", image);
   linkImage("image2", image2);
-  std::string name;
-  config.Read("infoText", name);
-  if (!name.empty())
-    links.Object(name, [this](engine::GameObject* o) { infoText = o->GetComponent<engine::Text>(); }, config.where() + "/infoText");
+  auto linkText = [&](const char* field, engine::Ref<engine::Text>& out) {
+    std::string name;
+    config.Read(field, name);
+    if (!name.empty())
+      links.Object(name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Text>(); }, config.where() + "/" + field);
+  };
+  linkText("infoText", infoText);
+  linkText("heading", heading);
 }
 
 void infoBoardMove::RemapReferences(const engine::CloneMap& map) {
   map.Remap(image);
   map.Remap(image2);
   map.Remap(infoText);
+  map.Remap(heading);
 }
 
 void infoBoardMove::Awake() {
@@ -77,6 +82,7 @@ void infoBoardMove::Move(float deltaTime, bool storyStop) {
     if (image) image->color = {1, 1, 1, alphaColor};
     if (image2) image2->color.a = alphaColor;
     if (infoText) infoText->color.a = alphaColor;
+    if (heading) heading->color.a = alphaColor;
     alphaColor -= kFadeSpeed * deltaTime;
   }
 

@@ -28,6 +28,7 @@ class infoBoardMove : public engine::Behaviour<infoBoardMove> {
   engine::Ref<engine::Image> image;   // the banner's background
   engine::Ref<engine::Image> image2;  // the picture
   engine::Ref<engine::Text> infoText;
+  engine::Ref<engine::Text> heading;  // the banner's translated heading on its ribbon
   float seTime = 1;
 
   // State.

@@ -48,7 +48,8 @@ void coinFrame(Painter& p, int frame) {
 
 // An announcement banner: a plate with a coloured ribbon edge and room for a picture at the
 // left (dish or face, 88 x 88 at x 14..102) and one line of text.
-void banner(Painter& p, const Rgb& c, const std::string& heading) {
+// The heading on the ribbon is a translated label of the game.
+void banner(Painter& p, const Rgb& c) {
   p.roundRect(4, 14, 352, 92, 20);
   p.fill(pal::shadow, 0.3);
   p.roundRect(2, 10, 352, 90, 20);
@@ -58,7 +59,6 @@ void banner(Painter& p, const Rgb& c, const std::string& heading) {
   p.circle(58, 55, 40);
   p.fill(pal::white, 0.85);
   ui::ribbon(p, 130, 0, 200, 30, c);
-  p.text(heading, 230, 22, 17, pal::white, true, 0, 3, c.darker(0.35));
 }
 
 void messagePlate(Painter& p, double w, const std::string& text) {
@@ -87,26 +87,23 @@ void addBubbles(Catalog& out) {
   struct Banner {
     const char* name;
     Rgb c;
-    const char* heading;
     const char* use;
   };
   for (const Banner& b :
-       {Banner{"levelup", hex(0xf2a03a), "レベルアップ！", "a dish levelled up"},
-        Banner{"food", hex(0x6fa657), "新しい料理！", "a new dish"},
-        Banner{"event", hex(0xe06a8a), "新しいお話！", "a story event opened"},
-        Banner{"customer", hex(0x5a8fc8), "はじめてのお客さん", "a new customer"}}) {
+       {Banner{"levelup", hex(0xf2a03a), "a dish levelled up"},
+        Banner{"food", hex(0x6fa657), "a new dish"},
+        Banner{"event", hex(0xe06a8a), "a story event opened"},
+        Banner{"customer", hex(0x5a8fc8), "a new customer"}}) {
     const Rgb c = b.c;
-    const std::string heading = b.heading;
     add(out, std::string("UI/banner_") + b.name, 360, 110,
         std::string("notice banner: ") + b.use + "; picture at 14..102, text from x 120",
-        [c, heading](Painter& p) { banner(p, c, heading); });
+        [c](Painter& p) { banner(p, c); });
   }
   add(out, "UI/banner_build", 480, 80, "banner shown when equipment is built",
       [](Painter& p) { ui::ribbon(p, 6, 10, 468, 60, hex(0x6fa657)); });
   add(out, "UI/banner_story", 480, 100, "banner of a new chapter of the main story",
       [](Painter& p) {
         ui::ribbon(p, 6, 20, 468, 64, hex(0x7a5fa0));
-        p.text("おばあちゃんの思い出", 240, 62, 24, pal::white, true, 0, 4, hex(0x4a3a6a));
       });
   add(out, "UI/banner_fever", 480, 120, "fever mode announcement", [](Painter& p) {
     for (int k = 0; k < 12; ++k)
