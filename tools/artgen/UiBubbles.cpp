@@ -20,11 +20,12 @@ void orderBubble(Painter& p) {
   p.fill(hex(0xfdf0dc));
 }
 
+// A little heap of coins says "the bill" in every language.
 void payBubble(Painter& p) {
   ui::balloon(p, 6, 4, 84, 72, 40, hex(0xfff3c4));
-  ui::coin(p, 36, 32, 15, 1);
-  ui::coin(p, 58, 40, 13, 0.8);
-  p.text("お会計", 48, 68, 14, pal::ink, true, 0, 3, pal::cream);
+  ui::coin(p, 34, 30, 14, 1);
+  ui::coin(p, 60, 34, 13, 0.8);
+  ui::coin(p, 46, 52, 15, 0.9);
 }
 
 // The story bubble waves gently; its dots light up one after another.
