@@ -55,9 +55,9 @@ class GuidanceWorld : public ::testing::Test {
     return n;
   }
 
-  // Builds the game's own guidance scene file (and `around`, what it expects of the rest of the
-  // main scene); every problem fails the test.
-  bool BuildGuidanceScene(const char* around = R"({"objects": []})") {
+  // Builds scene file parts with every component type the game's files name; every problem
+  // fails the test.
+  bool BuildParts(std::vector<engine::SceneFilePart> parts) {
     engine::ComponentTypes types;
     engine::AddEngineTypes(types);
     AddCoreTypes(types);
@@ -66,13 +66,20 @@ class GuidanceWorld : public ::testing::Test {
     AddGuidanceTypes(types);
     AddStoryTypes(types);
     AddCustomerTypes(types);
-    std::ifstream file(std::string(DINER_RUNTIME) + "/data/scenes/main/30-guidance.json");
-    std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(around)},
-                                             {"30-guidance.json", nlohmann::json::parse(file, nullptr, true, true)}};
     std::vector<std::string> errors;
     bool built = engine::BuildScene(world_, parts, types, errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
     return built;
+  }
+  // One of the game's main scene files, as it ships.
+  static engine::SceneFilePart MainScenePart(const char* name) {
+    std::ifstream file(std::string(DINER_RUNTIME) + "/data/scenes/main/" + name);
+    return engine::SceneFilePart{name, nlohmann::json::parse(file, nullptr, true, true)};
+  }
+  // Builds the game's own guidance scene file (and `around`, what it expects of the rest of the
+  // main scene).
+  bool BuildGuidanceScene(const char* around = R"({"objects": []})") {
+    return BuildParts({{"around", nlohmann::json::parse(around)}, MainScenePart("30-guidance.json")});
   }
 
   std::vector<std::string> Played() {

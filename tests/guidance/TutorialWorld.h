@@ -45,23 +45,6 @@ class TutorialWorld : public GuidanceWorld {
 };
 
 inline bool TutorialWorld::BuildTutorialScene() {
-  engine::ComponentTypes types;
-  engine::AddEngineTypes(types);
-  AddCoreTypes(types);
-  AddFoodTypes(types);
-  AddPresentationTypes(types);
-  AddGuidanceTypes(types);
-  AddStoryTypes(types);
-  AddCustomerTypes(types);
-  auto part = [](const char* name) {
-    std::ifstream file(std::string(DINER_RUNTIME) + "/data/scenes/main/" + name);
-    return engine::SceneFilePart{name, nlohmann::json::parse(file, nullptr, true, true)};
-  };
-  std::vector<engine::SceneFilePart> parts{
-      {"around", nlohmann::json::parse(R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})")},
-      part("30-guidance.json"), part("70-tutorial.json")};
-  std::vector<std::string> errors;
-  bool built = engine::BuildScene(world_, parts, types, errors);
-  for (const std::string& e : errors) ADD_FAILURE() << e;
-  return built;
+  return BuildParts({{"around", nlohmann::json::parse(R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})")},
+                     MainScenePart("30-guidance.json"), MainScenePart("70-tutorial.json")});
 }
