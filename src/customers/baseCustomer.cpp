@@ -422,7 +422,6 @@ void baseCustomer::Bye() {
 }
 
 bool baseCustomer::HasNewStory() const {
-  if (!world().Find(eventDataManager::kObjectName)) return false;
   eventDataManager* story = scriptManager::eventDataManagerScript(world());
   return story && story->isNew(param->ID);
 }
