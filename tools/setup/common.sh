@@ -7,6 +7,7 @@ PACKAGES=(
   libcairo2-dev libfontconfig-dev fonts-noto-cjk nettle-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  ccache python3 clang libclang-rt-dev
 )
 
 install_missing_packages() {
