@@ -3,24 +3,26 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "core/PreferenceStore.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
 #include "customers/customerManager.h"
 #include "engine/GameObject.h"
+#include "engine/Render.h"
+#include "food/cookPointManager.h"
 #include "food/foodManager.h"
 #include "food/foodStockManager.h"
+#include "food/foodTimer.h"
 #include "guidance/effectManager.h"
 #include "guidance/infomationManager.h"
 
 namespace {
 
-constexpr int kDish = 0;            // おにぎり: a dish every customer may order
-constexpr float kForever = 1e9f;    // seconds of eating left: nobody finishes during the run
+constexpr int kDish = 0;          // おにぎり: a dish every customer may order
+constexpr float kForever = 1e9f;  // seconds of eating left: nobody finishes during the run
 
-// The busiest diner there is: every place built and taken by a customer eating, the cooking
-// queue running, a banner and a few effects on screen.
+// The busiest diner there is: every place built and taken by a customer eating (the cooking
+// queue, a banner and a few effects come with Liven).
 void FillTheDiner(Game& game) {
   engine::World& world = *game.session->world();
   customerManager* roster = scriptManager::customerManagerScript(world);
@@ -33,43 +35,66 @@ void FillTheDiner(Game& game) {
     customer->foodID[0] = kDish;
     customer->eatTime[0] = kForever;
     customer->isSitEat = true;
-    engine::GameObject* point = world.Find("foodposition" + std::to_string(customer->placeIndex + 1) + "_1");
+    engine::GameObject* point =
+        world.Find("foodposition" + std::to_string(customer->placeIndex + 1) + "_1");
     food->SetTableFood(point, kDish, o, false, 0);
     customer->Eat();
   }
   scriptManager::gameManagerScript(world)->AddMoney(100000, false);
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world);
-  for (int i = 0; i < 5; ++i) stock->Stack(kDish, false);
 }
 
+// Keeps the busy diner busy: a new banner, a round of effects and a full cooking queue.
 void Liven(Game& game) {
   engine::World& world = *game.session->world();
   scriptManager::infomationManagerScript(world)->EntryLevelUpInfo(kDish);
   effectManager* effects = scriptManager::effectManagerScript(world);
   for (engine::GameObject* o : world.FindGameObjectsWithTag(customerManager::kCustomerTag))
     effects->EntrySatisfactionEffect(o, -10, 80, 0);
+  scriptManager::cookPointManagerScript(world)->FullRecover();
+  engine::GameObject* queue = world.Find(foodTimer::kObjectName);
+  while (!queue || queue->GetComponent<foodTimer>()->stack.size() < 5) {
+    scriptManager::foodStockManagerScript(world)->Stack(kDish, false);
+    queue = world.Find(foodTimer::kObjectName);
+  }
 }
 
-// One headless frame of that diner (the budget is 20 us of CPU). Every 2 s of game time a new
-// banner and a round of effects keep the notices and effects alive.
+// Whether every place is taken by a customer eating.
+bool AllPlacesEating(engine::World& world) {
+  auto customers = world.FindGameObjectsWithTag(customerManager::kCustomerTag);
+  int eating = 0;
+  for (engine::GameObject* o : customers)
+    eating += o->GetComponent<baseCustomer>()->GetState() == baseCustomer::STATE::EAT;
+  return eating == customerManager::placeMax;
+}
+
+// One headless frame of that diner, with its draw list as the desktop backend builds it
+// (the budget is 20 us of CPU). Every 2 s of game time the diner is livened up again.
 void BM_FullDinerFrame(benchmark::State& state) {
+  Require require{__func__};
   Game game;
-  game.session->Launch();
-  PreferenceStore::SetInt("Help", 1);  // past the first-run walk-through
-  game.session->world()->LoadScene("main");
+  game.UseStore("fresh");  // past the first-run walk-through
+  game.Open();
   game.Frame();
+  engine::DrawList list;
+  game.Draw(list);
+  // Each customer is at least its body and its dish on top of the empty diner.
+  size_t leastItems = list.items.size() + 2 * customerManager::placeMax;
   FillTheDiner(game);
+  engine::World& world = *game.session->world();
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 60 == 0) {
       state.PauseTiming();
+      require(AllPlacesEating(world), "the places are not all taken by customers eating");
       Liven(game);
       state.ResumeTiming();
     }
     game.Frame();
+    game.Draw(list);
+    require(list.items.size() >= leastItems, "the full diner drew too little");
   }
-  state.counters["customers"] = static_cast<double>(
-      game.session->world()->FindGameObjectsWithTag(customerManager::kCustomerTag).size());
+  require(AllPlacesEating(world), "the places are not all taken by customers eating");
+  state.counters["drawItems"] = static_cast<double>(list.items.size());
 }
 BENCHMARK(BM_FullDinerFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchGame.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Render.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -23,8 +25,10 @@ class Walker : public engine::Behaviour<Walker> {
   }
 };
 
-// One headless frame of a scene of 500 active objects, each with an Update and a picture.
+// One frame of a scene of 500 active objects, each with an Update and a picture, with the
+// draw list the desktop backend builds from it.
 void BM_EngineFrame500Objects(benchmark::State& state) {
+  Require require{__func__};
   engine::SimulatedWallClock clock(engine::ToTicks({2026, 1, 5, 9, 0, 0}));
   engine::Platform platform;
   platform.clock = &clock;
@@ -38,7 +42,15 @@ void BM_EngineFrame500Objects(benchmark::State& state) {
     o->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite{&sheet, {}};
   }
   world.Step(1 / 30.f);  // every Start has run
-  for (auto _ : state) world.Step(1 / 30.f);
+  engine::GameObject* first = world.Find("customer0");
+  float before = first->localPosition.x;
+  engine::DrawList list;
+  for (auto _ : state) {
+    world.Step(1 / 30.f);
+    world.CollectDrawList(list);
+    require(list.items.size() == 500, "not every object was drawn");
+  }
+  require(first->localPosition.x != before, "the objects' Update did not run");
   state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_EngineFrame500Objects)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchGame.h"
 #include "engine/PlatformPrefs.h"
 
 namespace {
@@ -35,26 +36,36 @@ void FillLikeAFullSave(engine::PlatformPrefs& prefs) {
   }
 }
 
+constexpr size_t kFullSaveKeys = 1500;
+
+// Each Flush commits this round's value; the store read back at the end holds the last one.
 void BM_PlatformPrefsFlush1500Keys(benchmark::State& state) {
+  Require require{__func__};
   BenchFolder folder;
   engine::PlatformPrefs prefs(folder.Path());
   FillLikeAFullSave(prefs);
+  int round = 0;
   for (auto _ : state) {
-    if (!prefs.Flush()) state.SkipWithError("Flush failed");
+    prefs.SetInt("foodParamLevel0", ++round);
+    require(prefs.Flush(), "Flush failed");
   }
+  engine::PlatformPrefs reread(folder.Path());
+  require(reread.CurrentJson().size() == kFullSaveKeys && reread.GetInt("foodParamLevel0") == round,
+          "the store read back is not the last one flushed");
 }
 BENCHMARK(BM_PlatformPrefsFlush1500Keys)->Unit(benchmark::kMicrosecond);
 
 void BM_PlatformPrefsOpen1500Keys(benchmark::State& state) {
+  Require require{__func__};
   BenchFolder folder;
   {
     engine::PlatformPrefs prefs(folder.Path());
     FillLikeAFullSave(prefs);
-    if (!prefs.Flush()) state.SkipWithError("Flush failed");
+    require(prefs.Flush(), "Flush failed");
   }
   for (auto _ : state) {
     engine::PlatformPrefs prefs(folder.Path());
-    benchmark::DoNotOptimize(prefs.HasKey("foodParamLevel0"));
+    require(prefs.HasKey("eventIsOpen499"), "the store opened empty");
   }
 }
 BENCHMARK(BM_PlatformPrefsOpen1500Keys)->Unit(benchmark::kMicrosecond);
