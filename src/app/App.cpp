@@ -140,7 +140,7 @@ int RunScreenshot(const Options& o, const std::filesystem::path& folder) {
   int line = 1 << 20;
   if (!runner.session().running() && runner.RunLine("launch", line++) != 0) return 2;
   std::ostringstream after;
-  after << "run " << o.after << "s";
+  after << "run " << std::fixed << o.after << "s";
   if (int status = runner.RunLine(after.str(), line++)) return status;
   if (!runner.session().running()) {
     std::cerr << "diner: the app ended before the screenshot\n";

@@ -53,8 +53,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       wantsScreenshot = true;
     } else if (a == "--after") {
       if (!(v = value("a duration"))) return std::nullopt;
-      auto d = ScriptText::ParseDuration(*v);
-      if (!d) return *error = "--after: bad duration " + *v + " (examples: 2.5s, 95m, 3h)", std::nullopt;
+      std::string problem;
+      auto d = ScriptText::ParsePlayTime(*v, &problem);
+      if (!d) return *error = "--after: " + problem, std::nullopt;
       o.after = *d;
     } else if (a == "--setup") {
       if (!(v = value("a script file"))) return std::nullopt;
