@@ -221,13 +221,15 @@ int RunApp(const Options& o) {
   } else {
     folder = engine::AppFolder::Locate(o.dataDir, engine::AppFolder::ProcessEnvironment());
   }
+  // A data folder that cannot be had is a mistake of the set-up, as a bad option is (status 2;
+  // 1 is a script's failed expectation).
   if (folder.empty()) {
     std::cerr << "diner: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir DIR\n";
-    return 1;
+    return 2;
   }
   if (std::string problem = engine::AppFolder::Ensure(folder); !problem.empty()) {
     std::cerr << "diner: " << problem << "\n";
-    return 1;
+    return 2;
   }
   engine::Log::SetFolder(folder);
   switch (o.mode) {
