@@ -58,7 +58,8 @@ bool LoadSettings(engine::Settings& settings, const Options& o, const std::files
   for (auto& assignment : o.settings) {
     std::string problem;
     if (!settings.Override(assignment, problem)) {
-      std::cerr << "diner: --setting " << assignment << ": " << problem << "\n";
+      // The assignment itself is not repeated: its value may be a secret.
+      std::cerr << "diner: --setting: " << problem << "\n";
       return false;
     }
   }

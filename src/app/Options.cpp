@@ -65,8 +65,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.dataDir = *v;
     } else if (a == "--setting") {
       if (!(v = value("NAME=VALUE"))) return std::nullopt;
+      // What was given is not repeated: it may be a secret's value.
       if (v->find('=') == std::string::npos || v->front() == '=')
-        return *error = "--setting wants NAME=VALUE, got " + *v, std::nullopt;
+        return *error = "--setting wants NAME=VALUE, with a name before the '='", std::nullopt;
       o.settings.push_back(*v);
     } else if (a == "--seed") {
       if (!(v = value("a number"))) return std::nullopt;

@@ -123,6 +123,10 @@ void ScenarioRunner::DefineCommands() {
     return kOk;
   }};
   commands_["setting"] = {2, 2, W::Setup, [this](const Args& a) {
+    // Named, never the value: it may be a secret.
+    if (!engine::Settings::IsName(a[0]))
+      return ScriptError("setting wants a NAME of letters, digits, '_', '.' and '-', got '" +
+                         a[0] + "'");
     options_.settings.Set(a[0], a[1]);
     return kOk;
   }};

@@ -42,4 +42,13 @@ TEST_F(AppTest, ADataFolderThatCannotBeHadIsAUsageError) {
   EXPECT_NE(err_.str().find("data folder"), std::string::npos) << err_.str();
 }
 
+// The value may be a secret (a service's key): the message names the setting only.
+TEST_F(AppTest, AMalformedSettingIsNamedWithoutItsValue) {
+  Options o = Script();
+  o.settings = {"mediation SdkKey=s3cr3t"};
+  EXPECT_EQ(Start(o), 2);
+  EXPECT_NE(err_.str().find("--setting: setting 'mediation SdkKey'"), std::string::npos) << err_.str();
+  EXPECT_EQ(err_.str().find("s3cr3t"), std::string::npos) << err_.str();
+}
+
 }  // namespace

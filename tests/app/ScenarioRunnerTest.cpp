@@ -57,6 +57,13 @@ TEST_F(ScenarioRunnerTest, ScriptMistakesAreScriptErrorsNamingTheLine) {
   }
 }
 
+TEST_F(ScenarioRunnerTest, AMalformedSettingIsNamedWithoutItsValue) {
+  EXPECT_EQ(Run("setting \"mediation SdkKey\" s3cr3t"), ScenarioRunner::kScriptError);
+  EXPECT_NE(err_.str().find("test.scn:1: script error: setting wants a NAME"), std::string::npos)
+      << err_.str();
+  EXPECT_EQ(err_.str().find("s3cr3t"), std::string::npos) << err_.str();
+}
+
 // The store keeps any bytes in a text; showing them must not stop the runner.
 TEST_F(ScenarioRunnerTest, StoredTextsThatAreNotUtf8AreShownReplaced) {
   ASSERT_EQ(Run("pref set shopName string \"a\xff\"\nprefs\nlaunch\nprefs"), ScenarioRunner::kOk) << err_.str();
