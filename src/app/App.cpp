@@ -58,7 +58,8 @@ bool LoadSettings(engine::Settings& settings, const Options& o, const std::files
   for (auto& assignment : o.settings) {
     std::string problem;
     if (!settings.Override(assignment, problem)) {
-      std::cerr << "diner: --setting " << assignment << ": " << problem << "\n";
+      // The assignment itself is not repeated: its value may be a secret.
+      std::cerr << "diner: --setting: " << problem << "\n";
       return false;
     }
   }
@@ -140,7 +141,7 @@ int RunScreenshot(const Options& o, const std::filesystem::path& folder) {
   int line = 1 << 20;
   if (!runner.session().running() && runner.RunLine("launch", line++) != 0) return 2;
   std::ostringstream after;
-  after << "run " << o.after << "s";
+  after << "run " << std::fixed << o.after << "s";
   if (int status = runner.RunLine(after.str(), line++)) return status;
   if (!runner.session().running()) {
     std::cerr << "diner: the app ended before the screenshot\n";
@@ -221,13 +222,15 @@ int RunApp(const Options& o) {
   } else {
     folder = engine::AppFolder::Locate(o.dataDir, engine::AppFolder::ProcessEnvironment());
   }
+  // A data folder that cannot be had is a mistake of the set-up, as a bad option is (status 2;
+  // 1 is a script's failed expectation).
   if (folder.empty()) {
     std::cerr << "diner: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir DIR\n";
-    return 1;
+    return 2;
   }
   if (std::string problem = engine::AppFolder::Ensure(folder); !problem.empty()) {
     std::cerr << "diner: " << problem << "\n";
-    return 1;
+    return 2;
   }
   engine::Log::SetFolder(folder);
   switch (o.mode) {

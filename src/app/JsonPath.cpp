@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace JsonPath {
 
@@ -28,8 +29,10 @@ std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_vie
       std::string digits(path.substr(i + 1, close - i - 1));
       if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
         return missing("index " + digits);
-      size_t index = std::stoul(digits);
-      if (!node->is_array() || index >= node->size())
+      size_t index = 0;
+      auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+      if (ec != std::errc() || end != digits.data() + digits.size() || !node->is_array() ||
+          index >= node->size())
         return missing(std::string(path.substr(0, close + 1)));
       node = &(*node)[index];
       i = close + 1;
@@ -45,6 +48,10 @@ std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_vie
   return *node;
 }
 
+std::string Show(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool IsOperator(std::string_view op) {
   return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
 }
@@ -57,13 +64,13 @@ bool Compare(const nlohmann::json& a, std::string_view op, const nlohmann::json&
   if (op == "contains") {
     if (a.is_array()) return std::find(a.begin(), a.end(), b) != a.end();
     if (a.is_string() && b.is_string()) return a.get<std::string>().find(b.get<std::string>()) != std::string::npos;
-    if (problem) *problem = "contains wants a list or a text, not " + a.dump();
+    if (problem) *problem = "contains wants a list or a text, not " + Show(a);
     return false;
   }
   bool ordered = (a.is_number() && b.is_number()) || (a.is_string() && b.is_string());
   if (!ordered || !IsOperator(op)) {
     if (problem)
-      *problem = IsOperator(op) ? "cannot order " + a.dump() + " and " + b.dump()
+      *problem = IsOperator(op) ? "cannot order " + Show(a) + " and " + Show(b)
                                 : "unknown operator " + std::string(op);
     return false;
   }

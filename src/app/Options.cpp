@@ -53,8 +53,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       wantsScreenshot = true;
     } else if (a == "--after") {
       if (!(v = value("a duration"))) return std::nullopt;
-      auto d = ScriptText::ParseDuration(*v);
-      if (!d) return *error = "--after: bad duration " + *v + " (examples: 2.5s, 95m, 3h)", std::nullopt;
+      std::string problem;
+      auto d = ScriptText::ParsePlayTime(*v, &problem);
+      if (!d) return *error = "--after: " + problem, std::nullopt;
       o.after = *d;
     } else if (a == "--setup") {
       if (!(v = value("a script file"))) return std::nullopt;
@@ -64,8 +65,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.dataDir = *v;
     } else if (a == "--setting") {
       if (!(v = value("NAME=VALUE"))) return std::nullopt;
+      // What was given is not repeated: it may be a secret's value.
       if (v->find('=') == std::string::npos || v->front() == '=')
-        return *error = "--setting wants NAME=VALUE, got " + *v, std::nullopt;
+        return *error = "--setting wants NAME=VALUE, with a name before the '='", std::nullopt;
       o.settings.push_back(*v);
     } else if (a == "--seed") {
       if (!(v = value("a number"))) return std::nullopt;

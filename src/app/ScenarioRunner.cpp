@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kFramesPerSecond = 30;
+constexpr float kFrame = 1.0f / kFramesPerSecond;
 constexpr double kDefaultTimeout = 600;
 constexpr int kEnterTapEveryFrames = 15;
 
@@ -91,16 +92,17 @@ ScenarioRunner::Status ScenarioRunner::RunLine(const std::string& line, int line
     return ScriptError("'" + name + "' is a setup command: use it before launch or after quit/crash");
   if (c.when == Command::When::Running && !session_.running())
     return ScriptError("'" + name + "' needs a running app: launch first");
-  return c.run(args);
+  // The commands check what they take; this is the last guard, so that no line of a script
+  // can end the runner without a message naming it.
+  try {
+    return c.run(args);
+  } catch (const std::exception& e) {
+    return ScriptError("'" + name + "' stopped on an unexpected error: " + e.what());
+  }
 }
 
 void ScenarioRunner::DefineCommands() {
   using W = Command::When;
-  auto duration = [this](const std::string& text, double* out) {
-    auto d = ScriptText::ParseDuration(text);
-    if (d) *out = *d;
-    return d.has_value();
-  };
 
   // Setup.
   commands_["seed"] = {1, 1, W::Setup, [this](const Args& a) {
@@ -121,6 +123,10 @@ void ScenarioRunner::DefineCommands() {
     return kOk;
   }};
   commands_["setting"] = {2, 2, W::Setup, [this](const Args& a) {
+    // Named, never the value: it may be a secret.
+    if (!engine::Settings::IsName(a[0]))
+      return ScriptError("setting wants a NAME of letters, digits, '_', '.' and '-', got '" +
+                         a[0] + "'");
     options_.settings.Set(a[0], a[1]);
     return kOk;
   }};
@@ -167,51 +173,67 @@ void ScenarioRunner::DefineCommands() {
   }};
 
   // Time.
-  commands_["run"] = {1, 1, W::Running, [this, duration](const Args& a) {
-    double seconds = 0;
-    if (!duration(a[0], &seconds)) return ScriptError("bad duration " + a[0]);
-    return RunFor(seconds);
+  // How long one command plays is bounded (ScriptText::kLongestPlay); `away`, which moves
+  // only the wall clock, is not.
+  commands_["run"] = {1, 1, W::Running, [this](const Args& a) {
+    std::string problem;
+    auto seconds = ScriptText::ParsePlayTime(a[0], &problem);
+    if (!seconds) return ScriptError(problem);
+    return RunFor(*seconds);
   }};
-  commands_["play"] = {1, 1, W::Running, [this, duration](const Args& a) {
-    double seconds = 0;
-    if (!duration(a[0], &seconds)) return ScriptError("bad duration " + a[0]);
-    return Play(seconds);
+  commands_["play"] = {1, 1, W::Running, [this](const Args& a) {
+    std::string problem;
+    auto seconds = ScriptText::ParsePlayTime(a[0], &problem);
+    if (!seconds) return ScriptError(problem);
+    // The player counts the money of the main scene's controller.
+    if (!Snapshot().contains("totalMoney"))
+      return ScriptError("play needs the main scene: use enter first");
+    return Play(*seconds);
   }};
   commands_["frames"] = {1, 2, W::Running, [this](const Args& a) {
+    constexpr int kMostFrames = static_cast<int>(ScriptText::kLongestPlay) * kFramesPerSecond;
     int n = 0;
     float dt = kFrame;
-    if (!engine::ParseIntArg(a[0], &n) || n < 0) return ScriptError("frames wants a count, got " + a[0]);
-    if (a.size() > 1 && (!engine::ParseFloatArg(a[1], &dt) || dt < 0))
-      return ScriptError("bad frame time " + a[1]);
+    if (!engine::ParseIntArg(a[0], &n) || n < 0 || n > kMostFrames)
+      return ScriptError("frames wants a count from 0 to " + std::to_string(kMostFrames) +
+                         ", got " + a[0]);
+    bool dtFits = a.size() < 2 || (engine::ParseFloatArg(a[1], &dt) && dt >= 0 &&
+                                   dt <= ScriptText::kLongestPlay);
+    if (!dtFits)
+      return ScriptError("bad frame time " + a[1] + " (seconds, from 0 to " +
+                         std::to_string(static_cast<int>(ScriptText::kLongestPlay)) + ")");
     return Step(n, dt);
   }};
-  commands_["away"] = {1, 1, W::Any, [this, duration](const Args& a) {
-    double seconds = 0;
-    if (!duration(a[0], &seconds)) return ScriptError("bad duration " + a[0]);
-    clock_.AdvanceSeconds(seconds);
+  commands_["away"] = {1, 1, W::Any, [this](const Args& a) {
+    auto seconds = ScriptText::ParseDuration(a[0]);
+    if (!seconds) return ScriptError("bad duration " + a[0]);
+    clock_.AdvanceSeconds(*seconds);
     return kOk;
   }};
-  commands_["run-until"] = {2, 4, W::Running, [this, duration](const Args& a) {
-    double timeout = kDefaultTimeout;
+  commands_["run-until"] = {2, 4, W::Running, [this](const Args& a) {
+    std::optional<double> timeout = kDefaultTimeout;
+    std::string problem;
     if (a[0] == "exists") {
       if (a.size() > 3) return ScriptError("run-until exists NAME [TIMEOUT]");
-      if (a.size() == 3 && !duration(a[2], &timeout)) return ScriptError("bad timeout " + a[2]);
+      if (a.size() == 3 && !(timeout = ScriptText::ParsePlayTime(a[2], &problem)))
+        return ScriptError("timeout: " + problem);
       std::string name = a[1];
-      return RunUntil([this, name] { return session_.world()->Find(name) != nullptr; }, timeout,
+      return RunUntil([this, name] { return session_.world()->Find(name) != nullptr; }, *timeout,
                       "an object named " + name);
     }
     if (a.size() < 3 || !JsonPath::IsOperator(a[1]))
       return ScriptError("run-until PATH OP VALUE [TIMEOUT] or run-until exists NAME [TIMEOUT]");
-    if (a.size() == 4 && !duration(a[3], &timeout)) return ScriptError("bad timeout " + a[3]);
+    if (a.size() == 4 && !(timeout = ScriptText::ParsePlayTime(a[3], &problem)))
+      return ScriptError("timeout: " + problem);
     auto expected = ParseJson(a[2]);
-    if (!expected) return ScriptError("not a JSON value: " + a[2]);
+    if (!expected) return ScriptError("VALUE is not UTF-8 text: " + JsonPath::Show(a[2]));
     std::string path = a[0], op = a[1];
     nlohmann::json value = *expected;
     return RunUntil([this, path, op, value] {
       std::string problem;
       auto actual = JsonPath::Lookup(Snapshot(), path, &problem);
       return actual && JsonPath::Compare(*actual, op, value, &problem);
-    }, timeout, path + " " + op + " " + a[2]);
+    }, *timeout, path + " " + op + " " + a[2]);
   }};
 
   // Input.
@@ -268,14 +290,14 @@ void ScenarioRunner::DefineCommands() {
 
   // Inspection.
   commands_["snapshot"] = {0, 0, W::Running, [this](const Args&) {
-    *options_.out << Snapshot().dump() << "\n";
+    *options_.out << JsonPath::Show(Snapshot()) << "\n";
     return kOk;
   }};
   commands_["print"] = {1, 1, W::Running, [this](const Args& a) {
     std::string problem;
     auto v = JsonPath::Lookup(Snapshot(), a[0], &problem);
     if (!v) return ScriptError(problem);
-    *options_.out << a[0] << " = " << v->dump() << "\n";
+    *options_.out << a[0] << " = " << JsonPath::Show(*v) << "\n";
     return kOk;
   }};
   commands_["expect"] = {3, 3, W::Running, [this](const Args& a) { return Expect(a[0], a[1], a[2]); }};
@@ -292,7 +314,7 @@ void ScenarioRunner::DefineCommands() {
   }};
   commands_["prefs"] = {0, 0, W::Any, [this](const Args&) {
     engine::PlatformPrefs& prefs = session_.running() ? *session_.prefs() : OfflinePrefs();
-    *options_.out << prefs.CommittedJson().dump() << "\n";
+    *options_.out << JsonPath::Show(prefs.CommittedJson()) << "\n";
     return kOk;
   }};
 }
@@ -456,22 +478,28 @@ nlohmann::json ScenarioRunner::Snapshot() {
 }
 
 std::optional<nlohmann::json> ScenarioRunner::ParseJson(const std::string& text) {
-  // The tokenizer has already taken the quotes off "Monday": what is not JSON is a text.
+  // The tokenizer has already taken the quotes off "Monday": what is not JSON is a text, if it
+  // is UTF-8 (JSON's own check, so that the value can be shown again).
   auto value = nlohmann::json::parse(text, nullptr, false);
-  if (value.is_discarded()) return nlohmann::json(text);
-  return value;
+  if (!value.is_discarded()) return value;
+  try {
+    nlohmann::json(text).dump();
+  } catch (const nlohmann::json::type_error&) {
+    return std::nullopt;
+  }
+  return nlohmann::json(text);
 }
 
 ScenarioRunner::Status ScenarioRunner::Expect(const std::string& path, const std::string& op,
                                               const std::string& text) {
   if (!JsonPath::IsOperator(op)) return ScriptError("unknown operator " + op);
   auto expected = ParseJson(text);
-  if (!expected) return ScriptError("not a JSON value: " + text);
+  if (!expected) return ScriptError("VALUE is not UTF-8 text: " + JsonPath::Show(text));
   std::string problem;
   auto actual = JsonPath::Lookup(Snapshot(), path, &problem);
   if (!actual) return Fail(problem);
   if (!JsonPath::Compare(*actual, op, *expected, &problem))
-    return Fail(path + " " + op + " " + text + ", but it is " + actual->dump() +
+    return Fail(path + " " + op + " " + text + ", but it is " + JsonPath::Show(*actual) +
                 (problem.empty() ? "" : " (" + problem + ")"));
   return kOk;
 }

@@ -68,4 +68,20 @@ std::optional<double> ParseDuration(std::string_view text) {
   return value * factor;
 }
 
+std::optional<double> ParsePlayTime(std::string_view text, std::string* problem) {
+  auto seconds = ParseDuration(text);
+  if (!seconds) {
+    if (problem) *problem = "bad duration " + std::string(text) + " (examples: 2.5s, 95m, 3h, 2d)";
+    return std::nullopt;
+  }
+  if (*seconds > kLongestPlay) {
+    if (problem)
+      *problem = "duration " + std::string(text) + " is longer than " +
+                 std::to_string(static_cast<int>(kLongestPlay / 86400)) +
+                 "d, the most one command runs";
+    return std::nullopt;
+  }
+  return seconds;
+}
+
 }  // namespace ScriptText

@@ -16,4 +16,11 @@ std::optional<std::vector<std::string>> Tokenize(std::string_view line, std::str
 // negative.
 std::optional<double> ParseDuration(std::string_view text);
 
+// The longest stretch of play one command may ask for (run, play, frames, a run-until timeout,
+// --after). Frames run one by one: a week of them still finishes, and longer runs are split.
+constexpr double kLongestPlay = 7 * 86400;
+// A duration of play: as ParseDuration, and at most kLongestPlay. Nothing, with the reason
+// (naming the text and the limit), otherwise.
+std::optional<double> ParsePlayTime(std::string_view text, std::string* problem);
+
 }  // namespace ScriptText

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/ExecManager.h"
 #include "food/cookPointManager.h"
@@ -305,11 +306,16 @@ void gameManager::ServeBackgroundCustomers() {
     engine::Log::Error("saved endTime is not a date and time: " + text);
     return;
   }
-  double minutes = static_cast<double>(world().clock().Now() - *end) / (60.0 * engine::kTicksPerSecond);
-  if (minutes <= 0) return;
-  int customers = static_cast<int>(minutes) / backGroundCustomerTime;
+  engine::Ticks away = world().clock().Now() - *end;
+  if (away <= 0) return;
+  // In 64 bits: the calendar's ten thousand years hold more minutes than an int.
+  int64_t customers = away / (60 * engine::kTicksPerSecond) / backGroundCustomerTime;
   engine::Log::Info("background customers: " + std::to_string(customers));
-  if (auto* roster = scriptManager::customerManagerScript(world())) roster->CreateBackGroundCustomer(customers);
+  // The roster seats at most its free places.
+  if (auto* roster = scriptManager::customerManagerScript(world())) {
+    int64_t most = std::numeric_limits<int>::max();
+    roster->CreateBackGroundCustomer(static_cast<int>(std::min(customers, most)));
+  }
 }
 
 void gameManager::GoToBackground() {

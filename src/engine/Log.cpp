@@ -1,10 +1,17 @@
 #include "engine/Log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
+
+#include "engine/PosixFileOps.h"
 
 namespace engine {
 namespace {
@@ -14,7 +21,7 @@ constexpr int kKeptFiles = 3;
 
 struct LogState {
   std::filesystem::path file;
-  std::ofstream out;
+  int fd = -1;  // the open log file, opened as every file the game writes (OpenToWrite)
   bool debugLines =
 #ifdef NDEBUG
       false;
@@ -32,8 +39,24 @@ LogState& State() {
   return state;
 }
 
+// A name planted as a link is refused: the game's lines go nowhere but into its own file.
+void Open(LogState& s) {
+  if (s.fd >= 0) ::close(s.fd);
+  s.fd = OpenToWrite(s.file, true);
+  if (s.fd < 0)
+    Log::Warning("cannot write the log file " + s.file.string() + ": " + std::strerror(errno));
+}
+
+void Append(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a full disk loses log lines, never the game
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
 void Rotate(LogState& s) {
-  s.out.close();
   std::error_code ec;
   for (int i = kKeptFiles - 1; i >= 1; --i) {
     auto from = s.file;
@@ -45,18 +68,18 @@ void Rotate(LogState& s) {
   auto first = s.file;
   first += ".1";
   std::filesystem::rename(s.file, first, ec);
-  s.out.open(s.file, std::ios::app);
+  Open(s);
 }
 
 void Write(Log::Level level, std::string_view line) {
   LogState& s = State();
   if (level == Log::Level::Debug && !s.debugLines) return;
   if (s.toStderr) std::cerr << "[" << Log::LevelName(level) << "] " << line << '\n';
-  if (s.out.is_open()) {
-    s.out << "[" << Log::LevelName(level) << "] " << line << '\n';
-    s.out.flush();
-    std::error_code ec;
-    if (std::filesystem::file_size(s.file, ec) > kRotateBytes && !ec) Rotate(s);
+  if (s.fd >= 0) {
+    Append(s.fd, "[" + std::string(Log::LevelName(level)) + "] " + std::string(line) + '\n');
+    struct stat info {};
+    if (::fstat(s.fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > kRotateBytes)
+      Rotate(s);
   }
   // Copy so a listener may remove itself while being called.
   auto listeners = s.listeners;
@@ -89,10 +112,8 @@ void Log::DebuggerBreak() {
 
 void Log::SetFolder(const std::filesystem::path& folder) {
   LogState& s = State();
-  s.out.close();
   s.file = folder / "diner.log";
-  s.out.open(s.file, std::ios::app);
-  if (!s.out.is_open()) Warning("cannot write the log file " + s.file.string());
+  Open(s);
 }
 
 void Log::SetDebugLines(bool on) { State().debugLines = on; }

@@ -42,6 +42,11 @@ std::error_code Sync(const std::filesystem::path& path, int flags) {
 
 }  // namespace
 
+int OpenToWrite(const std::filesystem::path& file, bool append) {
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
+  return ::open(file.c_str(), flags, 0644);
+}
+
 std::error_code PosixFileOps::Read(const std::filesystem::path& file, std::string& bytes) {
   bytes.clear();
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
@@ -77,7 +82,7 @@ std::error_code PosixFileOps::CreateFolders(const std::filesystem::path& folder)
 }
 
 std::error_code PosixFileOps::Write(const std::filesystem::path& file, std::string_view bytes) {
-  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  Descriptor fd(OpenToWrite(file, false));
   if (!fd.Valid()) return LastError();
   size_t done = 0;
   while (done < bytes.size()) {

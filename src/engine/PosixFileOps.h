@@ -4,6 +4,12 @@
 
 namespace engine {
 
+// Opens `file` for writing as the game creates every file it writes: with mode 0644 (less the
+// umask), closed on exec (a program the game starts inherits nothing), and never through a
+// symbolic link planted at its name. Appends when `append`, else truncates. A descriptor, or
+// -1 with errno set.
+int OpenToWrite(const std::filesystem::path& file, bool append);
+
 // The real file system, through POSIX calls (fsync for durability).
 class PosixFileOps : public FileOps {
  public:

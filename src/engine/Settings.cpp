@@ -40,7 +40,7 @@ bool ParseAssignment(std::string_view text, std::string_view& name, std::string_
     problem = "a setting name is missing before '='";
     return false;
   }
-  if (!std::all_of(name.begin(), name.end(), IsNameChar)) {
+  if (!Settings::IsName(name)) {
     problem = "a setting name may hold only letters, digits, '_', '.' and '-'";
     return false;
   }
@@ -110,9 +110,16 @@ Settings::LoadResult Settings::ReadFile(const std::filesystem::path& file, Value
 
 bool Settings::Override(std::string_view assignment, std::string& problem) {
   std::string_view name, value;
-  if (!ParseAssignment(assignment, name, value, problem)) return false;
+  if (!ParseAssignment(assignment, name, value, problem)) {
+    if (!name.empty()) problem = "setting '" + std::string(name) + "': " + problem;
+    return false;
+  }
   Set(name, value);
   return true;
+}
+
+bool Settings::IsName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), IsNameChar);
 }
 
 void Settings::Set(std::string_view name, std::string_view value) {

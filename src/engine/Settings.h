@@ -29,8 +29,11 @@ class Settings {
   LoadResult LoadDefaults(const std::filesystem::path& file);
 
   // An override from the command line, "NAME=VALUE": it wins over the file, whichever is read
-  // first. False, with the reason in `problem`, when the text is not an assignment.
+  // first. False, with the reason in `problem`, when the text is not an assignment; the reason
+  // names the setting where there is a name, and never shows the value (it may be a secret).
   bool Override(std::string_view assignment, std::string& problem);
+  // Letters, digits, '_', '.' and '-', at least one.
+  static bool IsName(std::string_view name);
   // Sets a value from the program; like an override.
   void Set(std::string_view name, std::string_view value);
 

@@ -1,10 +1,13 @@
 #include "engine/WallClock.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -94,11 +97,35 @@ std::string FormatIsoDateTime(const DateTime& dt) {
   return buf;
 }
 
+void SimulatedWallClock::Set(Ticks now) {
+  if (now > kLastTick || now < kFirstTick)
+    StopAt(now > kLastTick ? kLastTick : kFirstTick);
+  else
+    now_ = now;
+}
+
 void SimulatedWallClock::AdvanceSeconds(double seconds) {
+  if (std::isnan(seconds)) return;
   double ticks = seconds * kTicksPerSecond + carry_;
-  auto whole = static_cast<Ticks>(std::llround(ticks));
-  carry_ = ticks - static_cast<double>(whole);
-  now_ += whole;
+  // Compared before adding, as doubles, so that no move however long overflows.
+  if (ticks >= static_cast<double>(kLastTick - now_)) {
+    StopAt(kLastTick);
+  } else if (ticks <= static_cast<double>(kFirstTick - now_)) {
+    StopAt(kFirstTick);
+  } else {
+    auto whole = static_cast<Ticks>(std::llround(ticks));
+    carry_ = ticks - static_cast<double>(whole);
+    // The double nearest a bound may lie a few ticks beyond it.
+    now_ = std::clamp(now_ + whole, kFirstTick, kLastTick);
+  }
+}
+
+void SimulatedWallClock::StopAt(Ticks end) {
+  if (now_ != end)
+    Log::Warning(std::string("wall clock: the calendar ") + (end == kLastTick ? "ends" : "begins") +
+                 " at " + FormatIsoDateTime(FromTicks(end)) + "; the clock stops there");
+  now_ = end;
+  carry_ = 0;
 }
 
 Ticks SystemWallClock::Now() const {

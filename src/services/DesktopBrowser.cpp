@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -23,7 +24,15 @@ bool DesktopBrowser::Open(const std::string& url) {
   std::string program = opener_, address = url;
   char* argv[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
-  if (int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+  // The browser inherits nothing of the game but the standard streams: libraries open some
+  // files without close-on-exec (the fonts, a streamed music file), so every other descriptor
+  // is closed in the child.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
     engine::Log::Error("browser: could not start " + opener_ + ": " + std::strerror(error));
     return false;
   }

@@ -39,3 +39,13 @@ TEST(Options, ExplainsMistakes) {
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
 }
+
+TEST(Options, AMalformedSettingNeverShowsItsValue) {
+  for (const char* assignment : {"s3cr3t", "=s3cr3t"}) {
+    SCOPED_TRACE(assignment);
+    std::string error;
+    EXPECT_FALSE(ParseOptions({"--setting", assignment}, &error));
+    EXPECT_NE(error.find("NAME=VALUE"), std::string::npos) << error;
+    EXPECT_EQ(error.find("s3cr3t"), std::string::npos) << error;
+  }
+}

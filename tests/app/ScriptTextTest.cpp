@@ -43,3 +43,12 @@ TEST(ScriptText, ParsesDurations) {
     EXPECT_EQ(ScriptText::ParseDuration(c.text), c.seconds);
   }
 }
+
+TEST(ScriptText, PlayTimesGoUpToAWeek) {
+  std::string problem;
+  EXPECT_EQ(ScriptText::ParsePlayTime("7d", &problem), 7 * 86400.0);
+  EXPECT_EQ(ScriptText::ParsePlayTime("604800.5", &problem), std::nullopt);
+  EXPECT_EQ(problem, "duration 604800.5 is longer than 7d, the most one command runs");
+  EXPECT_EQ(ScriptText::ParsePlayTime("soon", &problem), std::nullopt);
+  EXPECT_EQ(problem, "bad duration soon (examples: 2.5s, 95m, 3h, 2d)");
+}

@@ -160,7 +160,8 @@ TEST_F(gameManagerTest, TimeAwaySinceTheLastSaveServesOneCustomerPerHalfHour) {
   };
   for (const Case& c :
        {Case{95, false, "background customers: 3"}, Case{29, false, "background customers: 0"},
-        Case{30, true, "background customers: 1"}, Case{-10, false, nullptr},
+        Case{30, true, "background customers: 1"},
+        Case{3e9, true, "background customers: 100000000"}, Case{-10, false, nullptr},
         Case{-10, true, nullptr}}) {
     SCOPED_TRACE(std::to_string(c.minutesAway) +
                  (c.fromBackground ? " in the background" : " closed"));
@@ -188,6 +189,19 @@ TEST_F(gameManagerTest, TimeAwaySinceTheLastSaveServesOneCustomerPerHalfHour) {
       EXPECT_FALSE(Logged("background customers")) << "a clock set back asks for none";
     EXPECT_FALSE(gm_->isBackGround);
   }
+}
+
+// The wall clock stops at the end of the calendar, so the last date it can save is read back.
+TEST_F(gameManagerTest, TheSaveAtTheEndOfTheCalendarIsReadAtTheNextStart) {
+  PreferenceStore::SetInt("Help", 1);
+  gameManager* gm = Start();
+  Away(99999999999999.0 * 86400);
+  gm->SaveAll();
+  EXPECT_EQ(Committed()["endTime"], "12/31/9999 23:59:59");
+  Restart();
+  log_.Clear();
+  Start();
+  EXPECT_FALSE(Logged("endTime")) << "the saved end time is a date and time";
 }
 
 TEST_F(gameManagerTest, GoingToTheBackgroundLeavesOneReminderUnlessTheyAreSwitchedOff) {

@@ -160,5 +160,20 @@ TEST_F(SettingsTest, SecretValuesAreNeverLoggedOrShown) {
   EXPECT_THAT(log_.Lines()[1], HasSubstr("\"loud\""));
 }
 
+TEST_F(SettingsTest, AMalformedOverrideNamesTheSettingButNeverShowsTheValue) {
+  struct Case {
+    const char* assignment;
+    const char* problem;
+  };
+  for (const Case& c : {Case{"ad Key=s3cr3t", "setting 'ad Key': a setting name may hold only"},
+                        Case{"=s3cr3t", "a setting name is missing before '='"},
+                        Case{"s3cr3t", "expected NAME=VALUE"}}) {
+    SCOPED_TRACE(c.assignment);
+    std::string problem;
+    EXPECT_FALSE(settings_.Override(c.assignment, problem));
+    EXPECT_THAT(problem, AllOf(HasSubstr(c.problem), Not(HasSubstr("s3cr3t"))));
+  }
+}
+
 }  // namespace
 }  // namespace engine

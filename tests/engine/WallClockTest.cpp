@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
+#include "LogCapture.h"
 #include "engine/WallClock.h"
 
 namespace engine {
@@ -64,6 +66,37 @@ TEST(WallClockTest, SimulatedClockMovesOnlyWhenTold) {
   EXPECT_EQ(FromTicks(clock.Now()), (DateTime{2026, 1, 4, 9, 0, 1}));
   clock.Set(ToTicks({2027, 3, 1, 0, 0, 0}));
   EXPECT_EQ(FromTicks(clock.Now()), (DateTime{2027, 3, 1, 0, 0, 0}));
+}
+
+// Saved dates are written with four-digit years, so no clock may leave the calendar.
+TEST(WallClockTest, SimulatedClockStopsAtTheEndsOfTheCalendar) {
+  EXPECT_EQ(ToTicks({9999, 12, 31, 23, 59, 59}) + kTicksPerSecond - 1, kLastTick);
+  const double kForever = std::numeric_limits<double>::infinity();
+  struct Case {
+    double seconds;
+    Ticks end;
+  };
+  for (const Case& c : {Case{99999999999999.0 * 86400, kLastTick}, Case{kForever, kLastTick},
+                        Case{-86400.0 * 366 * 10000, kFirstTick}, Case{-kForever, kFirstTick}}) {
+    SCOPED_TRACE(c.seconds);
+    SimulatedWallClock clock(ToTicks({2026, 1, 5, 9, 0, 0}));
+    LogCapture log;
+    clock.AdvanceSeconds(c.seconds);
+    EXPECT_EQ(clock.Now(), c.end);
+    clock.AdvanceSeconds(c.seconds);
+    EXPECT_EQ(clock.Now(), c.end);
+    ASSERT_EQ(log.Lines().size(), 1u) << "a line when the clock reaches an end, none while there";
+    EXPECT_NE(log.Lines()[0].find(FormatIsoDateTime(FromTicks(c.end))), std::string::npos)
+        << log.Lines()[0];
+  }
+  SimulatedWallClock clock(std::numeric_limits<Ticks>::max());
+  EXPECT_EQ(clock.Now(), kLastTick);
+  clock.AdvanceSeconds(-1);
+  EXPECT_EQ(clock.Now(), kLastTick - kTicksPerSecond) << "from the end the clock goes back as usual";
+  clock.AdvanceSeconds(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(clock.Now(), kLastTick - kTicksPerSecond) << "no number, no move";
+  clock.Set(-1);
+  EXPECT_EQ(clock.Now(), kFirstTick);
 }
 
 }  // namespace

@@ -1,8 +1,17 @@
 #include "services/DesktopBrowser.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "engine/LogCapture.h"
+#include "engine/TempFolder.h"
 #include "services/RecordingBrowser.h"
 
 namespace {
@@ -36,6 +45,27 @@ TEST(Browser, DesktopHandsTheAddressToTheOpener) {
   DesktopBrowser browser("true");
   EXPECT_TRUE(browser.Open("https://diner.example.jp/terms?a=1;rm -rf ~"));
   EXPECT_EQ(browser.opened(), std::vector<std::string>{"https://diner.example.jp/terms?a=1;rm -rf ~"});
+}
+
+// Not even a file that a library opened without close-on-exec, as fonts are opened.
+TEST(Browser, TheOpenerInheritsNoFileOfTheGame) {
+  engine::TempFolder folder;
+  int held = ::open((folder / "held").c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  const std::filesystem::path opener = folder / "opener", seen = folder / "seen";
+  std::ofstream(opener) << "#!/bin/sh\nif [ -e /proc/$$/fd/" << held
+                        << " ]; then echo inherited; else echo closed; fi > " << seen << ".part\n"
+                        << "mv " << seen << ".part " << seen << "\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  DesktopBrowser browser(opener.string());
+  ASSERT_TRUE(browser.Open("https://diner.example.jp/terms"));
+  for (int i = 0; i < 1000 && !std::filesystem::exists(seen); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(seen);
+  std::string answer;
+  std::getline(in, answer);
+  EXPECT_EQ(answer, "closed");
+  ::close(held);
 }
 
 TEST(Browser, HeadlessRemembersWhatItWouldOpen) {
