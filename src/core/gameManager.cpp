@@ -99,11 +99,7 @@ void gameManager::Configure(engine::Config& config, engine::SceneLinks& links) {
     links.Object(items[i], [this, i](engine::GameObject* o) { shopItem[i] = o; }, config.where() + "/shopItem");
 }
 
-void gameManager::Awake() {
-  // A new start of the app: nothing is open yet.
-  windowOpen = 0;
-  RegisterInspection();
-}
+void gameManager::Awake() { RegisterInspection(); }
 
 void gameManager::Start() {
   StartupLoad();
