@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/ClassWide.h"
 #include "app/Scenes.h"
 #include "core/PreferenceStore.h"
 #include "engine/Log.h"
@@ -10,6 +11,7 @@ Session::~Session() { TearDown(); }
 
 void Session::Launch() {
   TearDown();
+  ResetClassWide();
   prefs_ = std::make_unique<engine::PlatformPrefs>(config_.dataFolder);
   engine::Platform platform;
   platform.clock = config_.clock;

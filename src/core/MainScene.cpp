@@ -1,10 +1,9 @@
 #include "core/MainScene.h"
 
 #include "core/CoreTypes.h"
+#include "core/ScreenFiles.h"
 #include "customers/CustomerTypes.h"
-#include "engine/Log.h"
 #include "engine/SceneFile.h"
-#include "engine/World.h"
 #include "engine/ui/UiTypes.h"
 #include "food/FoodTypes.h"
 #include "guidance/GuidanceTypes.h"
@@ -24,11 +23,5 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
   AddServiceTypes(types);
   AddShopTypes(types);
   AddStoryTypes(types);
-  std::vector<std::string> errors;
-  auto parts = engine::ReadSceneFolder(world.resources().runtimeDir() / "data" / "scenes" / "main", errors);
-  if (errors.empty()) engine::BuildScene(world, parts, types, errors);
-  if (errors.empty()) return;
-  for (const std::string& e : errors) engine::Log::Error(e);
-  engine::Log::Error("the main scene cannot be built: the game stops");
-  world.RequestQuit();
+  BuildScreen(world, "main", types);
 }

@@ -5,7 +5,8 @@ class World;
 struct Scene;
 }
 
-// Builds the title screen from the scene files in data/scenes/title. It also brings the managers
-// that outlive every scene change (sound, texts, fonts), so only one of each ever exists. A
-// broken scene file is reported line by line and the app ends.
+// Builds the title screen from the scene files in data/scenes/title and the parts every screen
+// shares (see BuildScreen). It also brings the managers that outlive every scene change (sound,
+// texts, fonts), so only one of each ever exists. A broken scene file is reported line by line
+// and the app ends.
 void BuildTitleScene(engine::World& world, engine::Scene& scene);

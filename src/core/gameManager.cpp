@@ -100,11 +100,7 @@ void gameManager::Configure(engine::Config& config, engine::SceneLinks& links) {
     links.Object(items[i], [this, i](engine::GameObject* o) { shopItem[i] = o; }, config.where() + "/shopItem");
 }
 
-void gameManager::Awake() {
-  // A new start of the app: nothing is open yet.
-  windowOpen = 0;
-  RegisterInspection();
-}
+void gameManager::Awake() { RegisterInspection(); }
 
 void gameManager::Start() {
   StartupLoad();
@@ -233,8 +229,10 @@ void gameManager::LoadOwnKeys() {
   }
   for (auto& item : shopItem)
     if (item) item->SetActive(true);
+  // The first-run help pages go at once, before they start: they never show, so they must not
+  // play their page sound either (the controller starts before the walk-through's objects).
   if (PreferenceStore::HasKey(kHelp)) {
-    if (engine::GameObject* help = world().Find("HelpManager")) world().Destroy(help);
+    if (engine::GameObject* help = world().Find("HelpManager")) world().DestroyImmediate(help);
   }
   if (PreferenceStore::HasKey(kIsFeverMode) && ReadBool(kIsFeverMode)) {
     isFeverMode = true;

@@ -165,25 +165,34 @@ void Tweens::Step(float deltaTime, float unscaledDeltaTime) {
 }
 
 void Tweens::Advance(Tween& t, float step) {
-  // One phase per step: the delay, or a stretch of the current leg. What a step has left when
-  // a phase ends is dropped, so a leg always shows its end value for a frame.
+  // The step's time goes through the delay, then through as many legs as it covers: what is
+  // left when one ends goes into the next, so a tween lasts as long at any frame rate.
   if (!t.apply) {
     if (t.options.delay > 0) {
-      t.options.delay -= step;
-      return;
+      if (step <= t.options.delay) {
+        t.options.delay -= step;
+        return;
+      }
+      step -= t.options.delay;
+      t.options.delay = 0;
     }
     t.apply = t.begin();
   }
-  t.elapsed += step;
-  float progress = t.duration > 0 ? std::min(1.f, t.elapsed / t.duration) : 1.f;
-  bool backwards = t.options.yoyo && t.legsDone % 2 == 1;
-  t.apply(Evaluate(t.options.ease, backwards ? 1 - progress : progress));
-  if (progress < 1) return;
+  const bool endless = t.options.loops < 0;
+  while (true) {
+    t.elapsed += step;
+    float progress = t.duration > 0 ? std::min(1.f, t.elapsed / t.duration) : 1.f;
+    bool backwards = t.options.yoyo && t.legsDone % 2 == 1;
+    t.apply(Evaluate(t.options.ease, backwards ? 1 - progress : progress));
+    if (progress < 1) return;
 
-  ++t.legsDone;
-  t.elapsed = 0;
-  bool endless = t.options.loops < 0;
-  if (endless || t.legsDone < std::max(1, t.options.loops)) return;
+    step = t.elapsed - t.duration;
+    ++t.legsDone;
+    t.elapsed = 0;
+    if (!endless && t.legsDone >= std::max(1, t.options.loops)) break;
+    // A leg that ends right on the step (or takes no time) shows its end value for a frame.
+    if (!(step > 0) || t.duration <= 0) return;
+  }
   t.dead = true;
   if (auto done = std::move(t.options.onComplete)) done();
 }

@@ -37,7 +37,8 @@ struct TweenOptions {
 };
 
 // Moves, scales, rotates and tweens values over a duration. A tween dies with its target.
-// The last step lands exactly on the end value; the time left over is not carried.
+// A step's time left over when the delay or a leg ends goes into the next leg, so a loop of
+// legs lasts the same at any frame rate; the last leg lands exactly on its end value.
 class Tweens {
  public:
   using Id = int64_t;

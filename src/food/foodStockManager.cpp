@@ -34,7 +34,8 @@ constexpr const char* kFoodLayer = "food";          // parent of the cooking que
 constexpr const char* kPositionPrefix = "foodposition";  // followed by the slot index + 1
 constexpr const char* kRandomEntry = "randomEntry";
 
-// Within the look-ahead a slot takes a batch while its sum stays at most this.
+// A slot takes a batch while its sum stays at most this: one below the tap's own test
+// (foodStock::canAdd), so a tap on a nearly full slot may open a window that then refuses.
 constexpr int kProjectedMax = 98;
 
 // Order categories: rice, mains, and one for every other type.
@@ -87,21 +88,22 @@ foodTimer* foodStockManager::CreateQueue() {
 }
 
 void foodStockManager::AddStock(int id) {
-  if (!canStock(id)) return;
-  if (foodStock* slot = FirstSlotHolding(id)) {
+  // The batch has left the queue, so the stock as it is decides where it goes.
+  int k = SlotFor(Stocked(), id);
+  if (k < 0) {
+    engine::Log::Warning("料理 " + std::to_string(id) + " の出来上がりを置くストックがないため、捨てます。");
+    return;
+  }
+  if (foodStock* slot = Slot(k)) {
     slot->AddFoodNum();
     return;
   }
-  for (int k = 0; k < GetStockMax(); ++k) {
-    if (stockObjList[static_cast<size_t>(k)]) continue;
-    foodStock* slot = CreateSlot(k);
-    if (!slot) return;
-    slot->Create(id);
-    if (effectManager* effects = scriptManager::effectManagerScript(world()))
-      effects->EntryAddFoodEffect(slot->gameObject()->position());
-    PlaySE(world(), SoundManager::SE::JIN_FOOD);
-    return;
-  }
+  foodStock* slot = CreateSlot(k);
+  if (!slot) return;
+  slot->Create(id);
+  if (effectManager* effects = scriptManager::effectManagerScript(world()))
+    effects->EntryAddFoodEffect(slot->gameObject()->position());
+  PlaySE(world(), SoundManager::SE::JIN_FOOD);
 }
 
 foodStock* foodStockManager::CreateSlot(int index) {
@@ -119,7 +121,7 @@ foodStock* foodStockManager::CreateSlot(int index) {
   return slotObject->GetComponent<foodStock>();
 }
 
-foodStockManager::Projection foodStockManager::ProjectQueue() {
+foodStockManager::Projection foodStockManager::Stocked() const {
   Projection p;
   p.ids.fill(-1);
   p.counts.fill(0);
@@ -128,42 +130,41 @@ foodStockManager::Projection foodStockManager::ProjectQueue() {
       p.ids[static_cast<size_t>(k)] = slot->foodID;
       p.counts[static_cast<size_t>(k)] = slot->foodNum;
     }
+  return p;
+}
+
+foodStockManager::Projection foodStockManager::ProjectQueue() {
+  Projection p = Stocked();
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : nullptr;
   foodManager* foods = scriptManager::foodManagerScript(world());
   if (!queue || !foods) return p;
+  // A batch with no room stays out of the projection: it will be lost when it is done.
   for (int q : queue->stack) {
-    int n = foods->GetNumPerCook(q);
-    int into = -1;
-    for (int j = 0; j < stockMax && into < 0; ++j)
-      if (p.ids[static_cast<size_t>(j)] == q && p.counts[static_cast<size_t>(j)] + n <= kProjectedMax) into = j;
-    if (into >= 0) {
-      p.counts[static_cast<size_t>(into)] += n;
-      continue;
-    }
-    // A batch with no entry left stays out of the projection.
-    for (int j = 0; j < stockMax; ++j)
-      if (p.ids[static_cast<size_t>(j)] == -1) {
-        p.ids[static_cast<size_t>(j)] = q;
-        p.counts[static_cast<size_t>(j)] = n;
-        break;
-      }
+    int k = SlotFor(p, q);
+    if (k < 0) continue;
+    p.ids[static_cast<size_t>(k)] = q;
+    p.counts[static_cast<size_t>(k)] += foods->GetNumPerCook(q);
   }
   return p;
 }
 
-bool foodStockManager::canStock(int id) {
+// The one rule of where a batch goes: into the slot that holds its dish, else into the first
+// empty slot. A dish never takes a second slot (serving and reservations use its first one),
+// so a batch its slot cannot take has no room at all.
+int foodStockManager::SlotFor(const Projection& p, int id) {
   foodManager* foods = scriptManager::foodManagerScript(world());
-  if (!foods) return false;
-  Projection p = ProjectQueue();
-  int n = foods->GetNumPerCook(id);
+  if (!foods) return -1;
+  int empty = -1;
   for (int k = 0; k < GetStockMax(); ++k) {
-    int held = p.ids[static_cast<size_t>(k)];
-    if (held == -1) return true;
-    if (held == id && p.counts[static_cast<size_t>(k)] + n <= kProjectedMax) return true;
+    size_t i = static_cast<size_t>(k);
+    if (p.ids[i] == id) return p.counts[i] + foods->GetNumPerCook(id) <= kProjectedMax ? k : -1;
+    if (p.ids[i] == -1 && empty < 0) empty = k;
   }
-  return false;
+  return empty;
 }
+
+bool foodStockManager::canStock(int id) { return SlotFor(ProjectQueue(), id) >= 0; }
 
 bool foodStockManager::isCokking() {
   Projection p = ProjectQueue();

@@ -52,7 +52,8 @@ class foodStockManager : public engine::Behaviour<foodStockManager> {
   // Cooking: a cook order becomes a queued batch; a finished batch comes back here.
   void Stack(int id, bool isDoubleXP);
   void AddStock(int id);
-  // Whether one more batch of `id` fits once everything queued is done.
+  // Whether one more batch of `id` fits once everything queued is done. A finished batch goes
+  // where this look-ahead would put it, so whatever the look-ahead accepts is stocked.
   bool canStock(int id);
   // Whether anything is stocked or on its way.
   bool isCokking();
@@ -73,11 +74,14 @@ class foodStockManager : public engine::Behaviour<foodStockManager> {
   void Load();
 
  private:
+  // Dish and portions of each slot, as they are or as they will be.
   struct Projection {
     std::array<int, stockMax> ids;
     std::array<int, stockMax> counts;
   };
+  Projection Stocked() const;
   Projection ProjectQueue();
+  int SlotFor(const Projection& p, int id);
   foodStock* Slot(int index) const;
   foodStock* FirstSlotHolding(int id) const;
   foodStock* FirstOccupied(int number) const;

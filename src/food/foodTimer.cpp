@@ -127,8 +127,8 @@ void foodTimer::ShowStackNum() {
 
 void foodTimer::FinishBatch() {
   isCooking = false;
-  // The batch leaves the queue before it goes into the stock, so the stock's look-ahead does
-  // not count it twice (once queued, once arriving) and refuse a batch that fits.
+  // The batch leaves the queue before it goes into the stock, so nothing that reads both the
+  // stock and the queue (the look-ahead of an order) counts it twice.
   int done = stack.front();
   bool doubled = isDoubleXPList.front();
   stack.erase(stack.begin());

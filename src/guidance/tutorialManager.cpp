@@ -67,12 +67,7 @@ void tutorialManager::RegisterMessages(engine::MessageTable& table) {
   table.On(kTapButton, [this] { TapButton(); });
 }
 
-void tutorialManager::Awake() {
-  isSitWait = false;
-  isFoodComp = false;
-  isEatWeight = false;
-  RegisterInspection();
-}
+void tutorialManager::Awake() { RegisterInspection(); }
 
 void tutorialManager::Start() {
   if (hukidashi) bubbleHome_ = hukidashi->localPosition;

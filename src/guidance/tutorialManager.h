@@ -35,7 +35,7 @@ class tutorialManager : public engine::Behaviour<tutorialManager> {
   static constexpr int kTextCount = 10;
 
   // Set by the customers and the stock when the walk-through's awaited moment comes; shared by
-  // the class, false at start and never cleared.
+  // the class, false at each start of the app and never cleared while it runs.
   static bool isSitWait;    // a customer reached its seat to order
   static bool isFoodComp;   // a cooked dish entered the stock
   static bool isEatWeight;  // a customer's pay bubble appeared

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,7 @@
 
 // A world as the diner's managers see it: a simulated wall clock on 2026-01-05 09:00 (a
 // Monday), seed 1, the platform store in a fresh data folder behind PreferenceStore, recorded
-// notifications, and settings the test may fill. Each test creates only the named objects it
+// notifications, settings the test may fill, and the class-wide fields as a start finds them. Each test creates only the named objects it
 // needs, with their components configured in code, in the order the scene would wake them.
 class CoreWorld : public ::testing::Test {
  protected:
@@ -85,6 +86,7 @@ class CoreWorld : public ::testing::Test {
 
  private:
   void Open() {
+    ResetClassWide();
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
     PreferenceStore::Bind(prefs_.get(), data_.Path(), "Gm4t", "5eed0000");
     engine::Platform platform;

@@ -24,8 +24,8 @@
 namespace {
 
 // The title as the app opens it, from the game's own scene files, with the switches of an
-// earlier session in the store, a device that records what it plays, and a stand-in "main"
-// scene that leaves a marker object.
+// earlier session in the store, a device that records what it plays, a stand-in "main" scene
+// that leaves a marker object and, when asked, an empty house advertisement scene.
 class TitleTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.1f;
@@ -35,7 +35,7 @@ class TitleTest : public ::testing::Test {
     PreferenceStore::Unbind();
   }
 
-  void Open(std::optional<std::string> isBgm = {}, std::optional<std::string> isSe = {}) {
+  void Open(std::optional<std::string> isBgm = {}, std::optional<std::string> isSe = {}, bool withHouseAd = false) {
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
     PreferenceStore::Bind(prefs_.get(), data_.Path(), "Gm4t", "5eed0000");
     if (isBgm) PreferenceStore::SetString("isBgm", *isBgm);
@@ -47,6 +47,7 @@ class TitleTest : public ::testing::Test {
     world_ = std::make_unique<engine::World>(std::move(platform));
     world_->RegisterScene("title", BuildTitleScene);
     world_->RegisterScene("main", [](engine::World& w, engine::Scene&) { w.CreateObject("mainMarker"); });
+    if (withHouseAd) world_->RegisterScene(Title::kHouseAdScene, [](engine::World&, engine::Scene&) {});
     world_->LoadScene("title");
     title_ = world_->FindObjectOfType<Title>();
     ASSERT_NE(title_, nullptr);
@@ -65,6 +66,10 @@ class TitleTest : public ::testing::Test {
     world_->input().QueuePointerDown(centre);
     RunUntil(elapsed_ + kFrame);
     world_->input().QueuePointerUp(centre);
+    RunUntil(elapsed_ + kFrame);
+  }
+  void Back() {
+    world_->input().QueueBackKey();
     RunUntil(elapsed_ + kFrame);
   }
   float LogoOpacity() const {
@@ -162,6 +167,28 @@ TEST_F(TitleTest, ATapOnceTheLogoIsDoneEntersTheMainSceneKeepingOneSoundManager)
   EXPECT_EQ(scriptManager::soundManagerScript(*world_), Sound());
   EXPECT_EQ(audio_.music, "MAIN");
   EXPECT_EQ(audio_.musicStarts, 1);
+}
+
+TEST_F(TitleTest, TheBackKeyClosesTheHouseAdvertisementFirstThenTogglesTheQuitPanel) {
+  Open({}, {}, true);
+  RunUntil(3.0f);
+  ASSERT_TRUE(world_->IsSceneLoaded(Title::kHouseAdScene));
+  Back();
+  RunUntil(elapsed_ + kFrame);
+  EXPECT_FALSE(world_->IsSceneLoaded(Title::kHouseAdScene));
+  EXPECT_EQ(world_->Find("BackKeyPanel"), nullptr);
+  Back();
+  engine::GameObject* panel = world_->Find("BackKeyPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->parent(), world_->Find("Canvas"));
+  // The panel covers the title: a tap on it does not enter the main scene.
+  Tap();
+  EXPECT_EQ(world_->activeSceneName(), "title");
+  Back();
+  EXPECT_EQ(world_->Find("BackKeyPanel"), nullptr);
+  Tap();
+  RunUntil(elapsed_ + kFrame);
+  EXPECT_EQ(world_->activeSceneName(), "main");
 }
 
 }  // namespace

@@ -171,6 +171,38 @@ TEST_F(TweensTest, LoopLegsEachEndOnTheirEndValueAndTheCallbackFollowsTheLast) {
   }
 }
 
+TEST_F(TweensTest, ALegHandsItsLeftoverTimeToTheNextSoALoopLastsAsLongAtAnyFrameRate) {
+  // An eighth of a second of delay, then ten legs of a quarter second: done after 2.625 s. At
+  // 1 s the fourth leg, which runs backwards, is half done. At 24 frames a second every phase
+  // ends on a frame; at 30 and 60 the delay or the legs end within one.
+  for (int fps : {24, 30, 60}) {
+    SCOPED_TRACE(fps);
+    cook_->localPosition = {};
+    const float step = 1.f / static_cast<float>(fps);
+    int frames = 0, doneAfter = 0;
+    auto play = [&](int until) {
+      while (frames < until && !doneAfter) {
+        ++frames;
+        world_.Step(step);
+      }
+    };
+    TweenOptions options;
+    options.delay = 0.125f;
+    options.loops = 10;
+    options.yoyo = true;
+    options.onComplete = [&] { doneAfter = frames; };
+    tweens().MoveTo(cook_, {10, 0, 0}, 0.25f, std::move(options));
+
+    play(fps);
+    EXPECT_NEAR(cook_->localPosition.x, 5, 1e-3);
+    play(fps * 5);
+    float doneAt = static_cast<float>(doneAfter) * step;
+    EXPECT_GE(doneAt, 2.625f - 1e-3f);
+    EXPECT_LT(doneAt, 2.625f + step);
+    EXPECT_EQ(cook_->localPosition.x, 0);
+  }
+}
+
 TEST_F(TweensTest, EndlessLoopNeverCallsBackAndRunsUntilCancelled) {
   bool completed = false;
   TweenOptions options;

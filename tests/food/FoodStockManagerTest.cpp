@@ -39,12 +39,17 @@ TEST_F(FoodStockManagerTest, QueuedBatchesCountInTheLookAhead) {
   EXPECT_FALSE(stock_->isCokking());
   stock_->Stack(kRice, false);
   EXPECT_TRUE(stock_->isCokking());  // nothing stocked yet, but a batch is on its way
-  foodStock* rice = Stocked(kRice, 95);
-  // 95 + 5 passes 98, so the projection gives the queued batch the free slot.
-  EXPECT_FALSE(stock_->canStock(kMain));
+  foodStock* rice = Stocked(kRice, 88);
+  // The queued batch joins the rice: 88 + 5 + one more batch of 5 is 98.
   EXPECT_TRUE(stock_->canStock(kRice));
-  rice->foodNum = 93;
+  rice->foodNum = 89;
+  EXPECT_FALSE(stock_->canStock(kRice));
+  // A queued batch its dish's slot cannot take will be lost, so it holds no slot: the other one
+  // is left for another dish, and then a third finds none.
+  rice->foodNum = 95;
   EXPECT_TRUE(stock_->canStock(kMain));
+  stock_->Stack(kMain, false);
+  EXPECT_FALSE(stock_->canStock(kSide));
 }
 
 TEST_F(FoodStockManagerTest, CookOrderSpendsCookPointsExceptInFever) {
@@ -69,12 +74,44 @@ TEST_F(FoodStockManagerTest, BatchesJoinTheirDishAndFillEmptySlotsFromTheFirst) 
   engine::GameObject* second = stock_->stockObjList[1].get();
   EXPECT_EQ(second->parent(), world().Find(foodStockManager::kCounterDishes));
   EXPECT_EQ(second->position().xy(), world().Find("foodposition2")->position().xy());
-  // With a slot free the look-ahead passes, and the batch still joins its dish's slot.
+  // A batch its dish's slot cannot take is lost, even with a slot free: a dish never takes a
+  // second slot, and its slot never passes what the look-ahead allows.
   for (int i = 0; i < 3; ++i) stock_->DelStock(kMain);
   stock_->stockObjList[0]->GetComponent<foodStock>()->foodNum = 97;
   stock_->AddStock(kRice);
-  EXPECT_EQ(stock_->GetFoodNumFromFirst(0), 100);
+  EXPECT_EQ(stock_->GetFoodNumFromFirst(0), 97);
   EXPECT_EQ(stock_->GetFoodID(1), -1);
+  EXPECT_TRUE(Logged("料理 0 の出来上がり"));
+}
+
+TEST_F(FoodStockManagerTest, AFinishedBatchIsStockedExactlyWhenTheLookAheadHasRoomForIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> stocked;  // dish, portions
+    int dish;
+    bool room;
+  };
+  const Case cases[] = {
+      {"an empty counter", {}, kRice, true},
+      {"its own slot up to 98", {{kRice, 95}}, kRice, true},
+      {"its own slot past 98, with a slot free", {{kRice, 96}}, kRice, false},
+      {"a free slot for a new dish", {{kRice, 96}}, kMain, true},
+      {"two slots of other dishes", {{kRice, 3}, {kMain, 3}}, kSide, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartAgain();
+    int before = 0;
+    for (auto [id, num] : c.stocked) before += Stocked(id, num)->foodNum;
+    EXPECT_EQ(stock_->canStock(c.dish), c.room);
+    stock_->AddStock(c.dish);
+    int after = 0;
+    for (int k = 0; k < stock_->GetStockMax(); ++k) {
+      after += stock_->GetFoodNumFromFirst(k);
+      EXPECT_LE(stock_->GetFoodNumFromFirst(k), 98);
+    }
+    EXPECT_EQ(after - before, c.room ? 3 : 0);
+  }
 }
 
 TEST_F(FoodStockManagerTest, ServingTakesFromTheFirstSlotOfTheDishAndEmptiesItAtZero) {

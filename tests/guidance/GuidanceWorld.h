@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ClassWide.h"
 #include "core/CoreTypes.h"
 #include "core/gameManager.h"
 #include "engine/GameObject.h"
@@ -32,7 +33,7 @@ class GuidanceWorld : public ::testing::Test {
   static constexpr float kFrame = 1 / 30.f;
 
   GuidanceWorld() {
-    gameManager::windowOpen = 0;
+    ResetClassWide();
     world_.CreateObject("SoundManager")->AddComponent<SoundManager>();
     canvas = world_.CreateObject("Canvas");
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RecordingAudio.h"
+#include "app/ClassWide.h"
 #include "core/gameManager.h"
 #include "engine/GameObject.h"
 #include "engine/WallClock.h"
@@ -22,7 +23,7 @@ class PresentationWorld : public ::testing::Test {
   static constexpr float kFrame = 1 / 30.f;
 
   PresentationWorld() {
-    gameManager::windowOpen = 0;
+    ResetClassWide();
     notifications_.LendTo(world_);
     browser_.LendTo(world_);
   }

@@ -29,7 +29,8 @@ const char* kAround = R"({"templates": [{"name": "foodList"}, {"name": "HelpMana
     "privacyPolicyUrl": "https://diner.example.jp/privacy"}]}
 ]})";
 
-// The game's own windows file, built over that surrounding scene.
+// The game's own windows file and the back key every screen has, built over that surrounding
+// scene.
 class WindowsSceneTest : public PresentationWorld {
  protected:
   WindowsSceneTest() {
@@ -38,9 +39,8 @@ class WindowsSceneTest : public PresentationWorld {
     AddCoreTypes(types);
     AddPresentationTypes(types);
     AddServiceTypes(types);
-    std::ifstream file(std::string(DINER_RUNTIME) + "/data/scenes/main/40-windows.json");
-    std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)},
-                                             {"40-windows.json", nlohmann::json::parse(file, nullptr, true, true)}};
+    std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)}, Part("main/40-windows.json"),
+                                             Part("common/backkey.json")};
     std::vector<std::string> errors;
     built = engine::BuildScene(world_, parts, types, errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -50,6 +50,12 @@ class WindowsSceneTest : public PresentationWorld {
   }
   bool built = false;
   gameManager* game = nullptr;
+
+ private:
+  static engine::SceneFilePart Part(const std::string& file) {
+    std::ifstream in(std::string(DINER_RUNTIME) + "/data/scenes/" + file);
+    return {file, nlohmann::json::parse(in, nullptr, true, true)};
+  }
 };
 
 TEST_F(WindowsSceneTest, BuildsWithEveryLabelTranslated) {
