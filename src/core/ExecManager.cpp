@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/TimeManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -24,12 +25,6 @@ std::string DecimalText(double v) {
 }
 
 double ParseDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
-bool ParseBool(const std::string& text) {
-  std::string lower;
-  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return lower == "true";
-}
 
 }  // namespace
 
@@ -162,8 +157,8 @@ void ExecManager::Save() {
   PreferenceStore::SetString(Key("SPANBASE"), DecimalText(info.spanBase));
   PreferenceStore::SetInt(Key("COUNT"), info.count);
   PreferenceStore::SetString(Key("STARTTIME"), std::to_string(info.startTime));
-  PreferenceStore::SetString(Key("ISFINISH"), info.isFinish ? "True" : "False");
-  PreferenceStore::SetString(Key("ISLOOP"), info.isLoop ? "True" : "False");
+  StoredValue::SetBool(Key("ISFINISH"), info.isFinish);
+  StoredValue::SetBool(Key("ISLOOP"), info.isLoop);
 }
 
 void ExecManager::Load() {
@@ -176,8 +171,8 @@ void ExecManager::Load() {
   info.spanBase = ParseDecimal(PreferenceStore::GetString(Key("SPANBASE"), "0"));
   info.count = PreferenceStore::GetInt(Key("COUNT"));
   info.startTime = clock_ ? clock_->LoadTime(Key("STARTTIME")) : 0;
-  info.isFinish = ParseBool(PreferenceStore::GetString(Key("ISFINISH"), "False"));
-  info.isLoop = ParseBool(PreferenceStore::GetString(Key("ISLOOP"), "False"));
+  info.isFinish = StoredValue::GetBool(Key("ISFINISH")).value_or(false);
+  info.isLoop = StoredValue::GetBool(Key("ISLOOP")).value_or(false);
   if (info.startTime == 0) {
     // Tick 0 (0001-01-01) is no moment a task started at: the record never ran, or its saved
     // start could not be read. Catching up from then would deliver a span for every span

@@ -1,12 +1,12 @@
 // A visit in the store: written under the customer's number in the save, read back when the
 // roster recreates that customer, and rebuilt as the player saw it.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
@@ -35,8 +35,6 @@ constexpr const char* kEatFinishTime = "eatFinishTime";
 constexpr const char* kGaugeEatTime = "eatTime";
 constexpr const char* kFoodPosition = "foodposition";
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
-
 // The key of a customer's value, and of a slot's value (the slot number comes first).
 std::string Key(const char* name, int i) { return name + std::to_string(i); }
 std::string SlotKey(int j, const char* name, int i) { return std::to_string(j) + name + std::to_string(i); }
@@ -54,10 +52,8 @@ class VisitReader {
     return PreferenceStore::GetFloat(key);
   }
   bool Bool(const std::string& key) {
-    std::string text = PreferenceStore::GetString(key).value_or("");
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text != "true" && text != "false") return Damaged(key, 0) != 0;
-    return text == "true";
+    std::optional<bool> value = StoredValue::GetBool(key);
+    return value ? *value : Damaged(key, 0) != 0;
   }
   std::optional<baseCustomer::STATE> State(const std::string& key) {
     std::string name = PreferenceStore::GetString(key).value_or("");
@@ -94,7 +90,7 @@ void baseCustomer::Save(int index) {
   PreferenceStore::SetInt(Key(kEatNum, i), eatNum);
   PreferenceStore::SetInt(Key(kPayMoney, i), payMoney);
   PreferenceStore::SetInt(Key(kTotalFood, i), totalFood);
-  PreferenceStore::SetString(Key(kIsRequest, i), BoolText(isRequest));
+  StoredValue::SetBool(Key(kIsRequest, i), isRequest);
   PreferenceStore::SetInt(Key(kIsCreateFoodRequest, i), gameObject()->FindChild(kFoodRequestClone) ? 1 : 0);
   if (eatTimer* gauge = Gauge()) {
     PreferenceStore::SetFloat(Key(kEatFinishTime, i), gauge->GetEatFinishTime());
@@ -124,7 +120,7 @@ void baseCustomer::Load(int index) {
 
   engine::Log::Debug("CHAR: index " + std::to_string(i));
   engine::Log::Debug(std::string("CHAR: state ") + (saved ? StateName(*saved) : "?"));
-  engine::Log::Debug(std::string("CHAR: isRequest ") + BoolText(request));
+  engine::Log::Debug(std::string("CHAR: isRequest ") + (request ? "True" : "False"));
   engine::Log::Debug("CHAR: param.ID " + std::to_string(id));
   engine::Log::Debug("CHAR: placeIndex " + std::to_string(place));
   for (float t : times) engine::Log::Debug("CHAR: eatTime " + std::to_string(t));

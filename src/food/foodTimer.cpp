@@ -1,11 +1,11 @@
 #include "food/foodTimer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/bachan.h"
@@ -31,11 +31,6 @@ constexpr const char* kCookTimeKey = "foodTimerCookTime";
 constexpr const char* kFoodWindow = "foodWindow";
 constexpr const char* kSetFoodStockImage = "SetFoodStockImage";
 constexpr const char* kHurryUp = "HurryUp";
-
-bool ParseBool(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text == "true";
-}
 
 }  // namespace
 
@@ -150,7 +145,7 @@ void foodTimer::Save() const {
   for (size_t i = 0; i < stack.size(); ++i) {
     std::string n = std::to_string(i);
     PreferenceStore::SetInt(kStackKey + n, stack[i]);
-    PreferenceStore::SetString(kDoubleXPKey + n, isDoubleXPList[i] ? "True" : "False");
+    StoredValue::SetBool(kDoubleXPKey + n, isDoubleXPList[i]);
   }
   PreferenceStore::SetInt(kCountKey, GetStackNum());
   PreferenceStore::SetFloat(kCookTimeKey, cookTime);
@@ -170,7 +165,7 @@ void foodTimer::Load() {
       engine::Log::Warning("調理の記録 " + key + " の料理 " + std::to_string(id) + " は献立にないため、飛ばします。");
       continue;
     }
-    Add(id, ParseBool(PreferenceStore::GetString(kDoubleXPKey + std::to_string(i), "False")));
+    Add(id, StoredValue::GetBool(kDoubleXPKey + std::to_string(i)).value_or(false));
     if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
       if (bachan* cook = grandma->GetComponent<bachan>()) cook->isFoodTimer = true;
   }
