@@ -26,6 +26,17 @@ std::string DecimalText(double v) {
 
 double ParseDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
+// No span can be longer than the calendar the clock counts.
+constexpr double kLongestSpan = static_cast<double>(TimeManager::kLastTick / engine::kTicksPerSecond);
+
+// The spans a task of this length counts (a span shorter than a second counts none, so any
+// count is as good as another).
+int MostSpans(const ExecManager::ExecInfo& info) {
+  double span = std::trunc(info.spanBase);
+  if (span < 1) return std::numeric_limits<int>::max();
+  return static_cast<int>(std::min(std::floor(info.time / span), static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 }  // namespace
 
 void ExecManager::Configure(engine::Config& config, engine::SceneLinks& links) {
@@ -164,12 +175,15 @@ void ExecManager::Save() {
 void ExecManager::Load() {
   if (!PreferenceStore::HasKey(Key("ID"))) return;
   ExecInfo& info = Now();
-  info.id = PreferenceStore::GetInt(Key("ID"));
-  info.time = ParseDecimal(PreferenceStore::GetString(Key("TIME"), "0"));
+  info.id = StoredValue::GetInt(Key("ID"), 0, EXEC_LIST_MAX - 1).value_or(0);
+  info.time = StoredValue::Limit(Key("TIME"), ParseDecimal(PreferenceStore::GetString(Key("TIME"), "0")), 0.0, kLongestSpan);
   info.cost = PreferenceStore::GetInt(Key("COST"));
   info.level = PreferenceStore::GetInt(Key("LEVEL"));
-  info.spanBase = ParseDecimal(PreferenceStore::GetString(Key("SPANBASE"), "0"));
-  info.count = PreferenceStore::GetInt(Key("COUNT"));
+  info.spanBase =
+      StoredValue::Limit(Key("SPANBASE"), ParseDecimal(PreferenceStore::GetString(Key("SPANBASE"), "0")), 0.0, kLongestSpan);
+  // No fewer spans than none, and no more than the task's length holds: a count run wild
+  // would deliver spans that never passed, or hold the task back for ever.
+  info.count = StoredValue::GetInt(Key("COUNT"), 0, MostSpans(info)).value_or(0);
   info.startTime = clock_ ? clock_->LoadTime(Key("STARTTIME")) : 0;
   info.isFinish = StoredValue::GetBool(Key("ISFINISH")).value_or(false);
   info.isLoop = StoredValue::GetBool(Key("ISLOOP")).value_or(false);

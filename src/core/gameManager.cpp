@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/ExecManager.h"
 #include "food/cookPointManager.h"
@@ -214,14 +215,15 @@ void gameManager::LoadOwnKeys() {
       if (!isBgm) sound->SendMessage("OffBGM");
       if (!isSe) sound->SendMessage("OffSE");
     }
-    reviewCount = PreferenceStore::GetInt(kReviewCount) + 1;
+    // This start is counted on top of the stored ones, so the stored count leaves room for it.
+    reviewCount = StoredValue::GetInt(kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
     if (reviewCount >= reviewTiming && !isReview) {
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
         world().Instantiate(reviewTemplate.get(), canvas);
       reviewCount = 0;
     }
-    money = std::clamp(PreferenceStore::GetInt(kMoney), 0, MONEYMAX);
-    totalMoney = std::clamp(PreferenceStore::GetInt(kTotalMoney), 0, MONEYMAX);
+    money = StoredValue::GetInt(kMoney, 0, MONEYMAX).value_or(0);
+    totalMoney = StoredValue::GetInt(kTotalMoney, 0, MONEYMAX).value_or(0);
     engine::Log::Debug("money : " + std::to_string(money));
     engine::Log::Debug("totalMoney : " + std::to_string(totalMoney));
   }

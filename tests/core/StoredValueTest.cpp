@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "core/PreferenceStore.h"
+#include "engine/LogCapture.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/TempFolder.h"
 
@@ -20,8 +24,15 @@ class StoredValueTest : public ::testing::Test {
   }
   ~StoredValueTest() override { PreferenceStore::Unbind(); }
 
+  // Lines naming `key`.
+  long LinesAbout(std::string_view key) const {
+    return std::count_if(log_.Lines().begin(), log_.Lines().end(),
+                         [&](const std::string& l) { return l.find(key) != std::string::npos; });
+  }
+
   engine::TempFolder folder_;
   engine::PlatformPrefs prefs_{folder_.Path()};
+  engine::LogCapture log_;
 };
 
 TEST_F(StoredValueTest, BooleansAreWrittenAsTrueOrFalseAndReadInAnyLetterCase) {
@@ -46,6 +57,56 @@ TEST_F(StoredValueTest, BooleansAreWrittenAsTrueOrFalseAndReadInAnyLetterCase) {
     EXPECT_EQ(StoredValue::GetBool(c.key), c.read);
   }
   EXPECT_FALSE(PreferenceStore::HasKey("missing")) << "reading enters no default";
+}
+
+TEST_F(StoredValueTest, NumbersOutsideTheirRangeTakeTheNearerEndWithOneLine) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct IntCase {
+    int stored, used;
+    const char* line;  // nullptr: nothing logged
+  };
+  for (const IntCase& c : {IntCase{5, 5, nullptr}, IntCase{0, 0, nullptr}, IntCase{10, 10, nullptr},
+                           IntCase{-1, 0, "保存された count の値 -1 は範囲外のため、0 で続けます。"},
+                           IntCase{kMin, 0, "-2147483648"}, IntCase{kMax, 10, "2147483647 は範囲外のため、10 で"}}) {
+    SCOPED_TRACE(c.stored);
+    log_.Clear();
+    PreferenceStore::SetInt("count", c.stored);
+    EXPECT_EQ(StoredValue::GetInt("count", 0, 10), c.used);
+    EXPECT_EQ(log_.Lines().size(), c.line ? 1u : 0u);
+    if (c.line && !log_.Lines().empty()) {
+      EXPECT_NE(log_.Lines().front().find(c.line), std::string::npos) << log_.Lines().front();
+    }
+  }
+  struct FloatCase {
+    float stored, used;
+    const char* line;
+  };
+  for (const FloatCase& c : {FloatCase{2.5f, 2.5f, nullptr}, FloatCase{0.1f, 0.1f, nullptr},
+                             FloatCase{std::nanf(""), 0, "nan は範囲外のため、0 で"},
+                             FloatCase{kInf, 10, "inf は範囲外のため、10 で"},
+                             FloatCase{-kInf, 0, "-inf は範囲外のため、0 で"},
+                             FloatCase{10.5f, 10, "10.5 は範囲外のため、10 で"}}) {
+    SCOPED_TRACE(c.stored);
+    log_.Clear();
+    PreferenceStore::SetFloat("time", c.stored);
+    EXPECT_EQ(StoredValue::GetFloat("time", 0, 10), c.used);
+    EXPECT_EQ(LinesAbout("time"), c.line ? 1 : 0);
+    if (c.line && !log_.Lines().empty()) {
+      EXPECT_NE(log_.Lines().front().find(c.line), std::string::npos) << log_.Lines().front();
+    }
+  }
+  // A missing key is the caller's to answer for: nothing read, nothing logged, nothing entered.
+  EXPECT_EQ(StoredValue::GetInt("missing", 1, 2), std::nullopt);
+  EXPECT_EQ(StoredValue::GetFloat("missing", 1, 2), std::nullopt);
+  EXPECT_FALSE(PreferenceStore::HasKey("missing"));
+  EXPECT_EQ(LinesAbout("missing"), 0);
+  // Values the caller read itself keep their full width.
+  EXPECT_EQ(StoredValue::Limit<int64_t>("ticks", -5, 0, int64_t{1} << 40), 0);
+  EXPECT_EQ(StoredValue::Limit("span", 1e300, 0.0, 86400.0), 86400.0);
+  EXPECT_EQ(LinesAbout("ticks"), 1);
+  EXPECT_EQ(LinesAbout("span"), 1);
 }
 
 }  // namespace
