@@ -213,12 +213,8 @@ void foodManager::Load() {
     PARAM& p = foodParam[static_cast<size_t>(i)];
     std::string n = std::to_string(i);
     auto readInt = [&](const std::string& key, int low, int high, int& out) {
-      if (!PreferenceStore::HasKey(key)) return damaged.push_back(key);
-      int value = PreferenceStore::GetInt(key);
-      // Above the range is lowered to its top (a level above 20 reads as 20); below it is damage.
-      if (value > high) value = high;
-      if (value < low) return damaged.push_back(key);
-      out = value;
+      if (std::optional<int> value = StoredValue::GetInt(key, low, high)) out = *value;
+      else damaged.push_back(key);
     };
     readInt(kLevelKey + n, 1, maxLevel, p.level);
     readInt(kXPKey + n, 0, XPMAX, p.XP);

@@ -1,7 +1,7 @@
 #include "food/foodTimer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/PreferenceStore.h"
@@ -152,7 +152,7 @@ void foodTimer::Save() const {
 }
 
 void foodTimer::Load() {
-  int count = PreferenceStore::GetInt(kCountKey, 0);
+  int count = StoredValue::GetInt(kCountKey, 0, std::numeric_limits<int>::max()).value_or(0);
   for (int i = 0; i < count; ++i) {
     std::string key = kStackKey + std::to_string(i);
     // A damaged store: what was read so far is kept, nothing is made up.
@@ -169,6 +169,6 @@ void foodTimer::Load() {
     if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
       if (bachan* cook = grandma->GetComponent<bachan>()) cook->isFoodTimer = true;
   }
-  float saved = PreferenceStore::GetFloat(kCookTimeKey, 0);
-  cookTime = std::isfinite(saved) && saved > 0 ? saved : 0;
+  // The batch at the front has cooked for no less than nothing and no longer than it takes.
+  if (isCooking) cookTime = StoredValue::GetFloat(kCookTimeKey, 0, cookFinishTime).value_or(0);
 }
