@@ -31,7 +31,13 @@ class Reader {
     if (std::optional<bool> value = StoredValue::GetBool(key)) out = *value;
     else damaged.push_back(key);
   }
+  // A number held to its range.
   void Int(const std::string& key, int low, int high, int& out) {
+    if (std::optional<int> value = StoredValue::GetInt(key, low, high)) out = *value;
+    else damaged.push_back(key);
+  }
+  // An identifier: one outside its range names nobody, so it is damage rather than the nearest.
+  void Id(const std::string& key, int low, int high, int& out) {
     if (!PreferenceStore::HasKey(key)) return damaged.push_back(key);
     int value = PreferenceStore::GetInt(key);
     if (value < low || value > high) return damaged.push_back(key);
@@ -99,7 +105,7 @@ void customerManager::Load() {
   }
   for (int i = 0; i < placeMax; ++i) {
     std::string n = std::to_string(i);
-    read.Int(kIsUsedPlace + n, -1, customerMax - 1, isUsedPlace[static_cast<size_t>(i)]);
+    read.Id(kIsUsedPlace + n, -1, customerMax - 1, isUsedPlace[static_cast<size_t>(i)]);
     // A place once built stays built: a damaged or false value never takes back a configured one.
     bool enabled = false;
     read.Bool(kEnablePlace + n, enabled);
