@@ -20,10 +20,6 @@ class StoredRange : public CoreWorld {
  protected:
   void SetUp() override { Add<TimeManager>("TimeManager"); }
 
-  long LinesAbout(std::string_view key) const {
-    return std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                         [&](const std::string& l) { return l.find(key) != std::string::npos; });
-  }
   // A fresh start of the app on a store that `store` filled.
   void Reopen(const std::function<void()>& store) {
     Restart();

@@ -2,37 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
 
+#include "CoreWorld.h"
 #include "core/PreferenceStore.h"
-#include "engine/LogCapture.h"
-#include "engine/PlatformPrefs.h"
-#include "engine/TempFolder.h"
 
 namespace {
 
 // The store over a fresh data folder, with a legacy file holding booleans of its own type.
-class StoredValueTest : public ::testing::Test {
+class StoredValueTest : public CoreWorld {
  protected:
   StoredValueTest() {
-    std::ofstream(folder_ / std::string(PreferenceStore::kPlainFile))
+    std::ofstream(data_ / std::string(PreferenceStore::kPlainFile))
         << "oldOn : true : System.Boolean ; oldText : FALSE : System.String";
-    PreferenceStore::Bind(&prefs_, folder_.Path(), "Gm4t", "5eed0000");
   }
-  ~StoredValueTest() override { PreferenceStore::Unbind(); }
-
-  // Lines naming `key`.
-  long LinesAbout(std::string_view key) const {
-    return std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                         [&](const std::string& l) { return l.find(key) != std::string::npos; });
-  }
-
-  engine::TempFolder folder_;
-  engine::PlatformPrefs prefs_{folder_.Path()};
-  engine::LogCapture log_;
 };
 
 TEST_F(StoredValueTest, BooleansAreWrittenAsTrueOrFalseAndReadInAnyLetterCase) {

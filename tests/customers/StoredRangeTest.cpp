@@ -17,10 +17,6 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class StoredRange : public VisitWorld {
  protected:
-  long LinesAbout(std::string_view key) const {
-    return std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                         [&](const std::string& l) { return l.find(key) != std::string::npos; });
-  }
   // The most a visit can owe: three dishes at the dearest price of the menu.
   int MostPay() {
     int dearest = 0;

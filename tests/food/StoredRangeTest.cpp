@@ -19,10 +19,6 @@ class StoredRange : public StockWorld {
  protected:
   void SetUp() override {}
 
-  long LinesAbout(std::string_view key) const {
-    return std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                         [&](const std::string& l) { return l.find(key) != std::string::npos; });
-  }
   // The start-up load of the kitchen on a store that `store` filled: the dishes (read as the
   // scene is built), the stock with its queue, then the cook points.
   void StartOn(const std::function<void()>& store) {
