@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/TimeManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -25,10 +26,15 @@ std::string DecimalText(double v) {
 
 double ParseDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-bool ParseBool(const std::string& text) {
-  std::string lower;
-  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return lower == "true";
+// No span can be longer than the calendar the clock counts.
+constexpr double kLongestSpan = static_cast<double>(TimeManager::kLastTick / engine::kTicksPerSecond);
+
+// The spans a task of this length counts (a span shorter than a second counts none, so any
+// count is as good as another).
+int MostSpans(const ExecManager::ExecInfo& info) {
+  double span = std::trunc(info.spanBase);
+  if (span < 1) return std::numeric_limits<int>::max();
+  return static_cast<int>(std::min(std::floor(info.time / span), static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -162,22 +168,25 @@ void ExecManager::Save() {
   PreferenceStore::SetString(Key("SPANBASE"), DecimalText(info.spanBase));
   PreferenceStore::SetInt(Key("COUNT"), info.count);
   PreferenceStore::SetString(Key("STARTTIME"), std::to_string(info.startTime));
-  PreferenceStore::SetString(Key("ISFINISH"), info.isFinish ? "True" : "False");
-  PreferenceStore::SetString(Key("ISLOOP"), info.isLoop ? "True" : "False");
+  StoredValue::SetBool(Key("ISFINISH"), info.isFinish);
+  StoredValue::SetBool(Key("ISLOOP"), info.isLoop);
 }
 
 void ExecManager::Load() {
   if (!PreferenceStore::HasKey(Key("ID"))) return;
   ExecInfo& info = Now();
-  info.id = PreferenceStore::GetInt(Key("ID"));
-  info.time = ParseDecimal(PreferenceStore::GetString(Key("TIME"), "0"));
+  info.id = StoredValue::GetInt(Key("ID"), 0, EXEC_LIST_MAX - 1).value_or(0);
+  info.time = StoredValue::Limit(Key("TIME"), ParseDecimal(PreferenceStore::GetString(Key("TIME"), "0")), 0.0, kLongestSpan);
   info.cost = PreferenceStore::GetInt(Key("COST"));
   info.level = PreferenceStore::GetInt(Key("LEVEL"));
-  info.spanBase = ParseDecimal(PreferenceStore::GetString(Key("SPANBASE"), "0"));
-  info.count = PreferenceStore::GetInt(Key("COUNT"));
+  info.spanBase =
+      StoredValue::Limit(Key("SPANBASE"), ParseDecimal(PreferenceStore::GetString(Key("SPANBASE"), "0")), 0.0, kLongestSpan);
+  // No fewer spans than none, and no more than the task's length holds: a count run wild
+  // would deliver spans that never passed, or hold the task back for ever.
+  info.count = StoredValue::GetInt(Key("COUNT"), 0, MostSpans(info)).value_or(0);
   info.startTime = clock_ ? clock_->LoadTime(Key("STARTTIME")) : 0;
-  info.isFinish = ParseBool(PreferenceStore::GetString(Key("ISFINISH"), "False"));
-  info.isLoop = ParseBool(PreferenceStore::GetString(Key("ISLOOP"), "False"));
+  info.isFinish = StoredValue::GetBool(Key("ISFINISH")).value_or(false);
+  info.isLoop = StoredValue::GetBool(Key("ISLOOP")).value_or(false);
   if (info.startTime == 0) {
     // Tick 0 (0001-01-01) is no moment a task started at: the record never ran, or its saved
     // start could not be read. Catching up from then would deliver a span for every span

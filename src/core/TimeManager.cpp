@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
@@ -97,5 +98,5 @@ int64_t TimeManager::LoadTime(std::string_view key) {
     engine::Log::Error("saved time " + std::string(key) + " is not a tick count: " + text);
     return 0;
   }
-  return value;
+  return StoredValue::Limit<int64_t>(key, value, 0, kLastTick);
 }

@@ -1,11 +1,10 @@
 #include "core/Title.h"
 
 #include <algorithm>
-#include <cctype>
-#include <optional>
 #include <string>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,12 +18,11 @@ namespace {
 constexpr const char* kIsBgm = "isBgm";
 constexpr const char* kIsSe = "isSe";
 
-// A switch the player turned off in an earlier session: saved, and not reading true.
+// A switch the player turned off in an earlier session. The title has its own rule: a switch
+// never saved is on (a first start plays its sounds), while a saved one is on only when it
+// reads true, as the controller will read it in the main scene.
 bool SwitchedOff(const char* key) {
-  std::optional<std::string> text = PreferenceStore::GetString(key);
-  if (!text) return false;
-  std::transform(text->begin(), text->end(), text->begin(), [](unsigned char c) { return std::tolower(c); });
-  return *text != "true";
+  return PreferenceStore::HasKey(key) && !StoredValue::GetBool(key).value_or(false);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "story/eventDataManager.h"
 #include "core/PreferenceStore.h"
 #include "core/RandomEntry.h"
+#include "core/StoredValue.h"
 #include "core/scriptManager.h"
 #include "customers/customerManager.h"
 #include "core/weekManager.h"
@@ -41,14 +42,8 @@ constexpr const char* kEndTime = "endTime";
 constexpr const char* kFever = "fever";
 constexpr const char* kHelp = "Help";
 
-const char* BoolText(bool v) { return v ? "True" : "False"; }
-
-// A missing or unreadable switch reads as false, without entering a default anywhere.
-bool ReadBool(const char* key) {
-  std::string text = PreferenceStore::GetString(key).value_or("False");
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text == "true";
-}
+// A missing or unreadable switch reads as false.
+bool ReadBool(const char* key) { return StoredValue::GetBool(key).value_or(false); }
 
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's short date and long time.
 std::string EndTimeText(engine::Ticks ticks) {
@@ -216,14 +211,15 @@ void gameManager::LoadOwnKeys() {
       if (!isBgm) sound->SendMessage("OffBGM");
       if (!isSe) sound->SendMessage("OffSE");
     }
-    reviewCount = PreferenceStore::GetInt(kReviewCount) + 1;
+    // This start is counted on top of the stored ones, so the stored count leaves room for it.
+    reviewCount = StoredValue::GetInt(kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
     if (reviewCount >= reviewTiming && !isReview) {
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
         world().Instantiate(reviewTemplate.get(), canvas);
       reviewCount = 0;
     }
-    money = std::clamp(PreferenceStore::GetInt(kMoney), 0, MONEYMAX);
-    totalMoney = std::clamp(PreferenceStore::GetInt(kTotalMoney), 0, MONEYMAX);
+    money = StoredValue::GetInt(kMoney, 0, MONEYMAX).value_or(0);
+    totalMoney = StoredValue::GetInt(kTotalMoney, 0, MONEYMAX).value_or(0);
     engine::Log::Debug("money : " + std::to_string(money));
     engine::Log::Debug("totalMoney : " + std::to_string(totalMoney));
   }
@@ -234,7 +230,7 @@ void gameManager::LoadOwnKeys() {
   if (PreferenceStore::HasKey(kHelp)) {
     if (engine::GameObject* help = world().Find("HelpManager")) world().DestroyImmediate(help);
   }
-  if (PreferenceStore::HasKey(kIsFeverMode) && ReadBool(kIsFeverMode)) {
+  if (ReadBool(kIsFeverMode)) {
     isFeverMode = true;
     if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate) {
       engine::GameObject* timer = world().Instantiate(feverTemplate.get(), timers);
@@ -272,13 +268,13 @@ void gameManager::StartupLoad() {
 
 void gameManager::SaveAll() {
   if (!isLoad || !PreferenceStore::HasKey(kHelp)) return;
-  PreferenceStore::SetString(kIsBgm, BoolText(isBgm));
-  PreferenceStore::SetString(kIsSe, BoolText(isSe));
-  PreferenceStore::SetString(kIsPush, BoolText(isPush));
-  PreferenceStore::SetString(kIsReview, BoolText(isReview));
+  StoredValue::SetBool(kIsBgm, isBgm);
+  StoredValue::SetBool(kIsSe, isSe);
+  StoredValue::SetBool(kIsPush, isPush);
+  StoredValue::SetBool(kIsReview, isReview);
   PreferenceStore::SetInt(kMoney, money);
   PreferenceStore::SetInt(kTotalMoney, totalMoney);
-  PreferenceStore::SetString(kIsFeverMode, BoolText(isFeverMode));
+  StoredValue::SetBool(kIsFeverMode, isFeverMode);
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
   PreferenceStore::SetInt(kReviewCount, reviewCount);

@@ -1,12 +1,12 @@
 // A visit in the store: written under the customer's number in the save, read back when the
 // roster recreates that customer, and rebuilt as the player saw it.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
@@ -35,29 +35,39 @@ constexpr const char* kEatFinishTime = "eatFinishTime";
 constexpr const char* kGaugeEatTime = "eatTime";
 constexpr const char* kFoodPosition = "foodposition";
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
-
 // The key of a customer's value, and of a slot's value (the slot number comes first).
 std::string Key(const char* name, int i) { return name + std::to_string(i); }
 std::string SlotKey(int j, const char* name, int i) { return std::to_string(j) + name + std::to_string(i); }
 
-// Reads one saved visit and remembers the first key it could not use.
+// The most a visit can owe: each of its dishes at the dearest price of the menu.
+int MostPay(const foodManager* foods) {
+  if (!foods) return gameManager::MONEYMAX;
+  long long dearest = 0;
+  for (int id = 0; id < foodManager::FOODMAX; ++id) dearest = std::max<long long>(dearest, foods->GetRevenue(id));
+  return static_cast<int>(std::min<long long>(baseCustomer::EATMAX * dearest, gameManager::MONEYMAX));
+}
+
+// Reads one saved visit and remembers the first key it could not use. What the visit is (its
+// state, customer, place, dishes and their count) must be read as saved or the visit is
+// dropped; amounts (money, seconds) are held to their range.
 class VisitReader {
  public:
   int Int(const std::string& key, int low, int high) {
     if (!PreferenceStore::HasKey(key)) return Damaged(key, 0);
     int value = PreferenceStore::GetInt(key);
-    return value < low || value > high ? Damaged(key, 0) : value;
+    return value < low || value > high ? Damaged(key + " = " + std::to_string(value), 0) : value;
   }
-  float Float(const std::string& key) {
-    if (!PreferenceStore::HasKey(key)) return static_cast<float>(Damaged(key, 0));
-    return PreferenceStore::GetFloat(key);
+  int Amount(const std::string& key, int low, int high) {
+    std::optional<int> value = StoredValue::GetInt(key, low, high);
+    return value ? *value : Damaged(key, 0);
+  }
+  float Seconds(const std::string& key, float high) {
+    std::optional<float> value = StoredValue::GetFloat(key, 0, high);
+    return value ? *value : static_cast<float>(Damaged(key, 0));
   }
   bool Bool(const std::string& key) {
-    std::string text = PreferenceStore::GetString(key).value_or("");
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text != "true" && text != "false") return Damaged(key, 0) != 0;
-    return text == "true";
+    std::optional<bool> value = StoredValue::GetBool(key);
+    return value ? *value : Damaged(key, 0) != 0;
   }
   std::optional<baseCustomer::STATE> State(const std::string& key) {
     std::string name = PreferenceStore::GetString(key).value_or("");
@@ -69,8 +79,9 @@ class VisitReader {
   const std::string& damaged() const { return damaged_; }
 
  private:
-  int Damaged(const std::string& key, int fallback) {
-    if (damaged_.empty()) damaged_ = key;
+  // `what`: the key, and the stored number when there was one.
+  int Damaged(const std::string& what, int fallback) {
+    if (damaged_.empty()) damaged_ = what;
     return fallback;
   }
   std::string damaged_;
@@ -94,7 +105,7 @@ void baseCustomer::Save(int index) {
   PreferenceStore::SetInt(Key(kEatNum, i), eatNum);
   PreferenceStore::SetInt(Key(kPayMoney, i), payMoney);
   PreferenceStore::SetInt(Key(kTotalFood, i), totalFood);
-  PreferenceStore::SetString(Key(kIsRequest, i), BoolText(isRequest));
+  StoredValue::SetBool(Key(kIsRequest, i), isRequest);
   PreferenceStore::SetInt(Key(kIsCreateFoodRequest, i), gameObject()->FindChild(kFoodRequestClone) ? 1 : 0);
   if (eatTimer* gauge = Gauge()) {
     PreferenceStore::SetFloat(Key(kEatFinishTime, i), gauge->GetEatFinishTime());
@@ -112,19 +123,19 @@ void baseCustomer::Load(int index) {
   int place = read.Int(Key(kPlaceIndex, i), -1, customerManager::placeMax - 1);
   std::array<float, EATMAX> times{};
   std::array<int, EATMAX> food{}, ordered{};
-  for (int j = 0; j < EATMAX; ++j) times[static_cast<size_t>(j)] = read.Float(SlotKey(j, kEatTime, i));
+  for (int j = 0; j < EATMAX; ++j) times[static_cast<size_t>(j)] = read.Seconds(SlotKey(j, kEatTime, i), needEatTime);
   int num = read.Int(Key(kEatNum, i), 0, EATMAX);
   for (int j = 0; j < EATMAX; ++j)
     ordered[static_cast<size_t>(j)] = read.Int(SlotKey(j, kOrderedFoodID, i), -1, foodManager::FOODMAX - 1);
   for (int j = 0; j < EATMAX; ++j)
     food[static_cast<size_t>(j)] = read.Int(SlotKey(j, kFoodID, i), -1, foodManager::FOODMAX - 1);
-  int money = read.Int(Key(kPayMoney, i), 0, gameManager::MONEYMAX);
+  int money = read.Amount(Key(kPayMoney, i), 0, MostPay(scriptManager::foodManagerScript(world())));
   int total = read.Int(Key(kTotalFood, i), 0, EATMAX);
   int createRequest = read.Int(Key(kIsCreateFoodRequest, i), 0, 1);
 
   engine::Log::Debug("CHAR: index " + std::to_string(i));
   engine::Log::Debug(std::string("CHAR: state ") + (saved ? StateName(*saved) : "?"));
-  engine::Log::Debug(std::string("CHAR: isRequest ") + BoolText(request));
+  engine::Log::Debug(std::string("CHAR: isRequest ") + (request ? "True" : "False"));
   engine::Log::Debug("CHAR: param.ID " + std::to_string(id));
   engine::Log::Debug("CHAR: placeIndex " + std::to_string(place));
   for (float t : times) engine::Log::Debug("CHAR: eatTime " + std::to_string(t));
@@ -177,9 +188,10 @@ void baseCustomer::Load(int index) {
   } else if (state == STATE::STORY) {
     CreateStoryRequest();
   }
-  if (PreferenceStore::HasKey(Key(kEatFinishTime, i))) {
-    loadEatFinishTime = PreferenceStore::GetFloat(Key(kEatFinishTime, i));
-    loadEatTime = PreferenceStore::GetFloat(Key(kGaugeEatTime, i));
+  // The gauge runs over the dishes' eating times, and is eaten no further than that.
+  if (std::optional<float> finish = StoredValue::GetFloat(Key(kEatFinishTime, i), 0, EATMAX * needEatTime)) {
+    loadEatFinishTime = *finish;
+    loadEatTime = StoredValue::GetFloat(Key(kGaugeEatTime, i), 0, loadEatFinishTime).value_or(0);
     engine::Log::Debug("CHAR: loadEatFinishTime " + std::to_string(loadEatFinishTime));
     engine::Log::Debug("CHAR: loadEatTime " + std::to_string(loadEatTime));
   }

@@ -1,12 +1,11 @@
 // The roster's saved progress: satisfaction and flags per customer, the places and the count.
-#include <algorithm>
-#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "customers/customerManager.h"
 #include "engine/Log.h"
 
@@ -24,21 +23,21 @@ constexpr const char* kEnablePlace = "enablePlace";
 constexpr const char* kCustomerNow = "customerNow";
 constexpr const char* kIsFirstCostomer = "isFirstCostomer";
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
-
 // Reads what the save holds and notes every key it could not use, so one damaged value
 // keeps the rest of the roster.
 class Reader {
  public:
   void Bool(const std::string& key, bool& out) {
-    std::optional<std::string> text = PreferenceStore::GetString(key);
-    std::string lower;
-    for (char c : text.value_or("")) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "true") out = true;
-    else if (lower == "false") out = false;
+    if (std::optional<bool> value = StoredValue::GetBool(key)) out = *value;
     else damaged.push_back(key);
   }
+  // A number held to its range.
   void Int(const std::string& key, int low, int high, int& out) {
+    if (std::optional<int> value = StoredValue::GetInt(key, low, high)) out = *value;
+    else damaged.push_back(key);
+  }
+  // An identifier: one outside its range names nobody, so it is damage rather than the nearest.
+  void Id(const std::string& key, int low, int high, int& out) {
     if (!PreferenceStore::HasKey(key)) return damaged.push_back(key);
     int value = PreferenceStore::GetInt(key);
     if (value < low || value > high) return damaged.push_back(key);
@@ -59,20 +58,20 @@ void customerManager::Save() {
     const PARAM& p = paramList[static_cast<size_t>(k)];
     std::string n = std::to_string(k);
     PreferenceStore::SetInt(kSatisfaction + n, p.satisfaction);
-    PreferenceStore::SetString(kIsNew + n, BoolText(p.isNew));
-    PreferenceStore::SetString(kIsNewComer + n, BoolText(p.isNewComer));
-    PreferenceStore::SetString(kIsClear + n, BoolText(p.isClear));
-    PreferenceStore::SetString(kIsOpen + n, BoolText(p.isOpen));
-    PreferenceStore::SetString(kCanEntry + n, BoolText(p.canEntry));
-    PreferenceStore::SetString(kIsInShop + n, BoolText(p.isInShop));
+    StoredValue::SetBool(kIsNew + n, p.isNew);
+    StoredValue::SetBool(kIsNewComer + n, p.isNewComer);
+    StoredValue::SetBool(kIsClear + n, p.isClear);
+    StoredValue::SetBool(kIsOpen + n, p.isOpen);
+    StoredValue::SetBool(kCanEntry + n, p.canEntry);
+    StoredValue::SetBool(kIsInShop + n, p.isInShop);
   }
   for (int i = 0; i < placeMax; ++i) {
     std::string n = std::to_string(i);
     PreferenceStore::SetInt(kIsUsedPlace + n, isUsedPlace[static_cast<size_t>(i)]);
-    PreferenceStore::SetString(kEnablePlace + n, BoolText(enablePlace[static_cast<size_t>(i)]));
+    StoredValue::SetBool(kEnablePlace + n, enablePlace[static_cast<size_t>(i)]);
   }
   PreferenceStore::SetInt(kCustomerNow, customerNow);
-  PreferenceStore::SetString(kIsFirstCostomer, BoolText(isFirstCostomer));
+  StoredValue::SetBool(kIsFirstCostomer, isFirstCostomer);
 }
 
 void customerManager::Load() {
@@ -106,7 +105,7 @@ void customerManager::Load() {
   }
   for (int i = 0; i < placeMax; ++i) {
     std::string n = std::to_string(i);
-    read.Int(kIsUsedPlace + n, -1, customerMax - 1, isUsedPlace[static_cast<size_t>(i)]);
+    read.Id(kIsUsedPlace + n, -1, customerMax - 1, isUsedPlace[static_cast<size_t>(i)]);
     // A place once built stays built: a damaged or false value never takes back a configured one.
     bool enabled = false;
     read.Bool(kEnablePlace + n, enabled);

@@ -6,6 +6,7 @@
 
 #include "core/ExecManager.h"
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -62,6 +63,7 @@ void cookPointManager::RegisterMessages(engine::MessageTable& table) {
 }
 
 void cookPointManager::Awake() {
+  startLifeMax_ = std::min(lifeMax, LIFEMAX);
   if (display_ && displayParent_) display_->SetParent(displayParent_.get(), true);
   RegisterInspection();
 }
@@ -138,16 +140,9 @@ void cookPointManager::Save() {
 }
 
 void cookPointManager::Load() {
-  if (PreferenceStore::HasKey(kLifeMax)) {
-    int storedMax = PreferenceStore::GetInt(kLifeMax);
-    if (storedMax >= 1) {
-      lifeMax = std::min(storedMax, LIFEMAX);
-      lifeNow = PreferenceStore::GetInt(kLifeNow);
-    } else {
-      // A pool without room could never be refilled; the start values serve better.
-      engine::Log::Warning("保存された調理ポイントの上限 " + std::to_string(storedMax) + " は使えないため、" +
-                           std::to_string(lifeMax) + " で続けます。");
-    }
+  if (std::optional<int> storedMax = StoredValue::GetInt(kLifeMax, startLifeMax_, LIFEMAX)) {
+    lifeMax = *storedMax;
+    lifeNow = StoredValue::GetInt(kLifeNow, 0, lifeMax).value_or(0);
   }
   setText();
 }

@@ -58,6 +58,9 @@ class cookPointManager : public engine::Behaviour<cookPointManager> {
   void ShowEffect(int index);
   void RegisterInspection();
 
+  // The configured maximum: the maximum only grows from it, so a smaller one is damage.
+  int startLifeMax_ = 15;
+
   // The labels and the gauge are described with the points but sit in the top bar.
   engine::Ref<engine::GameObject> display_;
   engine::Ref<engine::GameObject> displayParent_;

@@ -1,11 +1,11 @@
 #include "food/foodManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <span>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "customers/baseCustomer.h"
 #include "engine/DataSheet.h"
@@ -40,17 +40,6 @@ std::optional<foodManager::FOODTYPE> TypeFromWord(const std::string& word) {
   for (int t = 0; t < static_cast<int>(foodManager::FOODTYPE::ALL); ++t)
     if (word == foodManager::TypeWord(static_cast<foodManager::FOODTYPE>(t)))
       return static_cast<foodManager::FOODTYPE>(t);
-  return std::nullopt;
-}
-
-// A stored "True"/"False"; nothing when the key is missing or holds anything else.
-std::optional<bool> StoredBool(const std::string& key) {
-  std::optional<std::string> text = PreferenceStore::GetString(key);
-  if (!text) return std::nullopt;
-  std::string lower;
-  for (char c : *text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower == "true") return true;
-  if (lower == "false") return false;
   return std::nullopt;
 }
 
@@ -224,23 +213,19 @@ void foodManager::Load() {
     PARAM& p = foodParam[static_cast<size_t>(i)];
     std::string n = std::to_string(i);
     auto readInt = [&](const std::string& key, int low, int high, int& out) {
-      if (!PreferenceStore::HasKey(key)) return damaged.push_back(key);
-      int value = PreferenceStore::GetInt(key);
-      // Above the range is lowered to its top (a level above 20 reads as 20); below it is damage.
-      if (value > high) value = high;
-      if (value < low) return damaged.push_back(key);
-      out = value;
+      if (std::optional<int> value = StoredValue::GetInt(key, low, high)) out = *value;
+      else damaged.push_back(key);
     };
     readInt(kLevelKey + n, 1, maxLevel, p.level);
     readInt(kXPKey + n, 0, XPMAX, p.XP);
     readInt(kLikeCountKey + n, 0, std::numeric_limits<int>::max(), p.likeCount);
-    if (std::optional<bool> canCook = StoredBool(kCanCookKey + n)) {
+    if (std::optional<bool> canCook = StoredValue::GetBool(kCanCookKey + n)) {
       p.canCook = *canCook;
     } else {
       damaged.push_back(kCanCookKey + n);
       lostCanCook.push_back(i);
     }
-    if (std::optional<bool> isNew = StoredBool(kIsNewKey + n)) p.isNew = *isNew;
+    if (std::optional<bool> isNew = StoredValue::GetBool(kIsNewKey + n)) p.isNew = *isNew;
     else damaged.push_back(kIsNewKey + n);
   }
   // An unreadable unlock flag is worked out again from the levels, so a damaged save does
@@ -267,8 +252,8 @@ void foodManager::Save() {
     PreferenceStore::SetInt(kLevelKey + n, p.level);
     PreferenceStore::SetInt(kXPKey + n, p.XP);
     PreferenceStore::SetInt(kLikeCountKey + n, p.likeCount);
-    PreferenceStore::SetString(kCanCookKey + n, p.canCook ? "True" : "False");
-    PreferenceStore::SetString(kIsNewKey + n, p.isNew ? "True" : "False");
+    StoredValue::SetBool(kCanCookKey + n, p.canCook);
+    StoredValue::SetBool(kIsNewKey + n, p.isNew);
   }
 }
 

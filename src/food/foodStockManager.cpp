@@ -6,6 +6,7 @@
 
 #include "core/PreferenceStore.h"
 #include "core/RandomEntry.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -312,10 +313,12 @@ void foodStockManager::Load() {
     int num = PreferenceStore::GetInt(kFoodNumKey + n, 0);
     // A damaged slot holds nothing that could be served: it is left empty, with a line.
     if (!ValidDish(id) || num <= 0) {
-      engine::Log::Warning("ストック " + n + " の記録（料理 " + std::to_string(id) + "、" + std::to_string(num) +
-                           " 人前）が読めないため、空にします。");
+      engine::Log::Warning("ストック " + n + " の記録（" + kFoodIDKey + n + " = " + std::to_string(id) + "、" +
+                           kFoodNumKey + n + " = " + std::to_string(num) + "）が読めないため、空にします。");
       continue;
     }
+    num = StoredValue::Limit(kFoodNumKey + n, num, 1, foodStock::kFoodNumLimit - 1);
+    // The reservations are not restored: the customers restored next reserve their orders again.
     if (foodStock* slot = CreateSlot(k)) slot->Create(id, num, PreferenceStore::GetInt(kReserveNumKey + n, 0));
   }
   if (PreferenceStore::GetInt(kIsFoodTimerKey, -1) != 1) return;

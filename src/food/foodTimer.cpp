@@ -1,11 +1,11 @@
 #include "food/foodTimer.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/bachan.h"
@@ -31,11 +31,6 @@ constexpr const char* kCookTimeKey = "foodTimerCookTime";
 constexpr const char* kFoodWindow = "foodWindow";
 constexpr const char* kSetFoodStockImage = "SetFoodStockImage";
 constexpr const char* kHurryUp = "HurryUp";
-
-bool ParseBool(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text == "true";
-}
 
 }  // namespace
 
@@ -150,14 +145,14 @@ void foodTimer::Save() const {
   for (size_t i = 0; i < stack.size(); ++i) {
     std::string n = std::to_string(i);
     PreferenceStore::SetInt(kStackKey + n, stack[i]);
-    PreferenceStore::SetString(kDoubleXPKey + n, isDoubleXPList[i] ? "True" : "False");
+    StoredValue::SetBool(kDoubleXPKey + n, isDoubleXPList[i]);
   }
   PreferenceStore::SetInt(kCountKey, GetStackNum());
   PreferenceStore::SetFloat(kCookTimeKey, cookTime);
 }
 
 void foodTimer::Load() {
-  int count = PreferenceStore::GetInt(kCountKey, 0);
+  int count = StoredValue::GetInt(kCountKey, 0, std::numeric_limits<int>::max()).value_or(0);
   for (int i = 0; i < count; ++i) {
     std::string key = kStackKey + std::to_string(i);
     // A damaged store: what was read so far is kept, nothing is made up.
@@ -170,10 +165,10 @@ void foodTimer::Load() {
       engine::Log::Warning("調理の記録 " + key + " の料理 " + std::to_string(id) + " は献立にないため、飛ばします。");
       continue;
     }
-    Add(id, ParseBool(PreferenceStore::GetString(kDoubleXPKey + std::to_string(i), "False")));
+    Add(id, StoredValue::GetBool(kDoubleXPKey + std::to_string(i)).value_or(false));
     if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
       if (bachan* cook = grandma->GetComponent<bachan>()) cook->isFoodTimer = true;
   }
-  float saved = PreferenceStore::GetFloat(kCookTimeKey, 0);
-  cookTime = std::isfinite(saved) && saved > 0 ? saved : 0;
+  // The batch at the front has cooked for no less than nothing and no longer than it takes.
+  if (isCooking) cookTime = StoredValue::GetFloat(kCookTimeKey, 0, cookFinishTime).value_or(0);
 }

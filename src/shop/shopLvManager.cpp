@@ -1,8 +1,7 @@
 #include "shop/shopLvManager.h"
 
-#include <algorithm>
-
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -113,13 +112,9 @@ void shopLvManager::Save() { PreferenceStore::SetInt(kLvKey, Lv); }
 
 void shopLvManager::Load() {
   if (!PreferenceStore::HasKey(kLvKey)) return;
-  int stored = PreferenceStore::GetInt(kLvKey);
-  engine::Log::Debug("shopLV : " + std::to_string(stored));
+  engine::Log::Debug("shopLV : " + std::to_string(PreferenceStore::GetInt(kLvKey)));
   // The earnings decide the level again just below, so a damaged value costs nothing.
-  Lv = std::clamp(stored, 1, shopLvMax);
-  if (Lv != stored)
-    engine::Log::Warning("保存されたお店のレベル " + std::to_string(stored) + " は範囲外のため、" +
-                         std::to_string(Lv) + " から売上で数え直します。");
+  Lv = StoredValue::GetInt(kLvKey, 1, shopLvMax).value_or(1);
   while (UpdateXP(true)) {
   }
   SetUI();

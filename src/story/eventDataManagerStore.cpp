@@ -1,9 +1,9 @@
 // The story's saved progress and its loading: scripts from the sheets, titles, and the flags.
-#include <cctype>
 #include <optional>
 #include <string>
 
 #include "core/PreferenceStore.h"
+#include "core/StoredValue.h"
 #include "engine/DataSheet.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -18,15 +18,6 @@ constexpr const char* kIsNewKey = "eventOpenIsNew";
 constexpr const char* kMarkerKey = "0eventOpenIsOpen0";
 
 std::string Key(int c, const char* name, int e) { return std::to_string(c) + name + std::to_string(e); }
-
-// "True"/"False" in any letter case; nothing for anything else.
-std::optional<bool> ParseBool(const std::optional<std::string>& text) {
-  std::string lower;
-  for (char ch : text.value_or("")) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  if (lower == "true") return true;
-  if (lower == "false") return false;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -56,7 +47,7 @@ void eventDataManager::LoadFlags() {
   int damaged = 0;
   std::string firstDamaged;
   auto read = [&](const std::string& key, bool& out) {
-    std::optional<bool> value = ParseBool(PreferenceStore::GetString(key));
+    std::optional<bool> value = StoredValue::GetBool(key);
     if (value) return void(out = *value);
     if (damaged++ == 0) firstDamaged = key;
   };
@@ -76,10 +67,9 @@ void eventDataManager::Load() {
 }
 
 void eventDataManager::Save() {
-  auto text = [](bool value) { return value ? "True" : "False"; };
   for (int c = 0; c < charMax; ++c) {
     const EVENTOPEN& flags = eventOpen[static_cast<size_t>(c)];
-    for (int e = 0; e < eventMax; ++e) PreferenceStore::SetString(Key(c, kIsOpenKey, e), text(flags.isOpen[static_cast<size_t>(e)]));
-    for (int e = 0; e < eventMax; ++e) PreferenceStore::SetString(Key(c, kIsNewKey, e), text(flags.isNew[static_cast<size_t>(e)]));
+    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
   }
 }

@@ -77,6 +77,12 @@ class CoreWorld : public ::testing::Test {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
+  // How many lines logged so far hold `text`.
+  long LinesAbout(std::string_view text) const {
+    const auto& lines = log_.Lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  }
 
   engine::TempFolder data_;
   engine::Settings settings_;

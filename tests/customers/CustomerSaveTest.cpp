@@ -64,8 +64,9 @@ TEST_F(RosterSave, ADamagedValueIsReportedAndTheRestIsKept) {
   }
   Restart();
   customerManager& roster = Roster();
-  EXPECT_TRUE(Logged("客の記録の一部が読めませんでした（3件、最初は satisfaction2"));
-  EXPECT_EQ(roster.GetSatisfaction(2), 0);
+  EXPECT_TRUE(Logged("保存された satisfaction2 の値 500 は範囲外のため、100 で続けます。"));
+  EXPECT_TRUE(Logged("客の記録の一部が読めませんでした（2件、最初は paramListIsOpen7"));
+  EXPECT_EQ(roster.GetSatisfaction(2), 100);
   EXPECT_EQ(roster.GetSatisfaction(7), 70);
   EXPECT_FALSE(roster.isOpen(7));
   EXPECT_EQ(roster.isUsedPlace[3], -1);

@@ -129,7 +129,7 @@ TEST_F(CookPointManagerTest, StoredPoints) {
     int storedMax, storedNow;  // -1: the key is missing
     int lifeMax, lifeNow;
   };
-  for (const Case& c : {Case{20, 7, 20, 7}, Case{50, 50, 44, 50}, Case{-1, -1, 15, 15}, Case{0, 3, 15, 15}}) {
+  for (const Case& c : {Case{20, 7, 20, 7}, Case{50, 50, 44, 44}, Case{-1, -1, 15, 15}, Case{0, 3, 15, 3}}) {
     SCOPED_TRACE(c.storedMax);
     Restart();
     if (c.storedMax >= 0) PreferenceStore::SetInt("lifeMax", c.storedMax);
@@ -139,7 +139,7 @@ TEST_F(CookPointManagerTest, StoredPoints) {
     EXPECT_EQ(points_->lifeMax, c.lifeMax);
     EXPECT_EQ(points_->lifeNow, c.lifeNow);
   }
-  EXPECT_TRUE(Logged("保存された調理ポイントの上限 0 は使えない"));
+  EXPECT_TRUE(Logged("保存された lifeMax の値 0 は範囲外のため、15 で続けます。"));
 }
 
 TEST_F(CookPointManagerTest, PointsThatReturnedWhileAwayAreCreditedAtTheNextStart) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -111,7 +114,8 @@ TEST_F(ShopLvManagerTest, SavedLevelsOutsideTheTableAreCountedAgainFromTheEarnin
   struct Case {
     int stored, total, level;
   };
-  for (const Case c : {Case{0, 2000, 3}, Case{-4, 0, 1}, Case{99, 0, 30}}) {
+  for (const Case c : {Case{0, 2000, 3}, Case{-4, 0, 1}, Case{99, 0, 30}, Case{std::numeric_limits<int>::min(), 0, 1},
+                       Case{std::numeric_limits<int>::max(), 0, 30}}) {
     SCOPED_TRACE(c.stored);
     shop_->Lv = 1;
     log_.Clear();
@@ -121,6 +125,9 @@ TEST_F(ShopLvManagerTest, SavedLevelsOutsideTheTableAreCountedAgainFromTheEarnin
     EXPECT_EQ(shop_->GetLv(), c.level);
     ASSERT_FALSE(log_.Lines().empty());
     EXPECT_NE(log_.Lines().back().find("範囲外"), std::string::npos) << log_.Lines().back();
+    EXPECT_EQ(std::count_if(log_.Lines().begin(), log_.Lines().end(),
+                            [](const std::string& l) { return l.find(shopLvManager::kLvKey) != std::string::npos; }),
+              1);
   }
 }
 
