@@ -27,7 +27,7 @@ std::string DecimalText(double v) {
 double ParseDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 // No span can be longer than the calendar the clock counts.
-constexpr double kLongestSpan = static_cast<double>(TimeManager::kLastTick / engine::kTicksPerSecond);
+constexpr double kLongestSpan = static_cast<double>(engine::kLastTick / engine::kTicksPerSecond);
 
 // The spans a task of this length counts (a span shorter than a second counts none, so any
 // count is as good as another).

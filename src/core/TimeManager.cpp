@@ -98,5 +98,5 @@ int64_t TimeManager::LoadTime(std::string_view key) {
     engine::Log::Error("saved time " + std::string(key) + " is not a tick count: " + text);
     return 0;
   }
-  return StoredValue::Limit<int64_t>(key, value, 0, kLastTick);
+  return StoredValue::Limit<int64_t>(key, value, 0, engine::kLastTick);
 }

@@ -23,8 +23,6 @@ class TimeManager : public engine::Behaviour<TimeManager> {
                                                                      900, 1800, 3600, 7200, 10800};
   static constexpr std::array<float, kSpeedCount> timeScaleTable = {1, 5, 10, 15, 20, 20,
                                                                     20, 20, 20, 20, 20};
-  // The last moment the calendar counts, 9999-12-31 23:59:59.9999999.
-  static constexpr int64_t kLastTick = 3'155'378'975'999'999'999;
 
   static std::optional<TimeSpeed> SpeedFromName(std::string_view name);
   static std::string_view SpeedName(TimeSpeed speed);
