@@ -1,137 +1,307 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/PlayLedger.h"
 #include "core/gameManager.h"
+#include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "food/cookWindow.h"
+#include "food/foodManager.h"
+#include "food/foodNode.h"
+#include "food/foodStock.h"
+#include "food/foodStockManager.h"
+#include "food/foodTimer.h"
 
 namespace {
 
-// What the player looks for on the screen, by object name.
+constexpr int kFramesPerMove = 15;   // half a second between moves
+constexpr double kCoinsLand = 12;    // coins land within 10 s of a payment
+constexpr int kRefusedFrames = 150;  // a bubble the game refused is left alone for 5 s
+constexpr int kListMoves = 8;    // moves spent looking for one dish in the list before giving up
+constexpr int kVisibleRows = 3;  // the rows of the dish list on screen without scrolling
+constexpr int kCoinValue = 25;
+
 constexpr const char* kConversation = "EventManager(Clone)";
 constexpr const char* kConversationTap = "eventBG";
-constexpr const char* kClosingButtons[] = {"finishButton(Clone)", "tanzakuButton(Clone)", "endingButton(Clone)"};
+constexpr const char* kFinishButton = "finishButton(Clone)";
+constexpr const char* kWishButton = "tanzakuButton(Clone)";
+constexpr const char* kEndingButton = "endingButton(Clone)";
+
 constexpr const char* kStoryBubble = "TalkHukidashi(Clone)";
 constexpr const char* kPayBubble = "payHukidashi(Clone)";
 constexpr const char* kOrderIcon = "foodRequestIcon(Clone)";
-constexpr const char* kCoin = "coinObj(Clone)";
+
 constexpr const char* kMenuFood = "menuFood";
 constexpr const char* kDishList = "foodList(Clone)";
+constexpr const char* kListClose = "foodListClose";
 constexpr const char* kDishCookButton = "foodNodeCook";
-constexpr const char* kCookWindow = "cookWindow(Clone)";
+constexpr const char* kCookWindow = cookWindow::kCopyName;
 constexpr const char* kCookWindowButton = "cookWindowCook";
-// The first rows of the list are on screen without scrolling.
-constexpr int kVisibleRows = 3;
-constexpr int kStockSlots = 2;
+constexpr const char* kCookWindowClose = "cookWindowClose";
+
+// A dish's batches in experience: what it gained so far and what its queued batches will give.
+// A batch the game took shows here whether it still waits at the stove or is done already.
+// (At the top level the experience stops at XPMAX: there a batch of the same dish finishing
+// during the tap would hide the one ordered.)
+int BatchUnits(engine::World& world, int dish) {
+  foodManager* foods = scriptManager::foodManagerScript(world);
+  if (!foods) return 0;
+  int units = foods->GetXP(dish);
+  for (int level = 1; level < foods->GetLevel(dish); ++level)
+    units += foods->levelUpValue[static_cast<size_t>(level)];
+  engine::GameObject* queueObject = world.Find(foodTimer::kObjectName);
+  if (auto* queue = queueObject ? queueObject->GetComponent<foodTimer>() : nullptr)
+    for (size_t i = 0; i < queue->stack.size(); ++i)
+      if (queue->stack[i] == dish)
+        units += gameManager::XpRate * (queue->isDoubleXPList[i] ? 2 : 1);
+  return units;
+}
+
+// Every name the player looks for.
+constexpr const char* kSeen[] = {kConversation, kConversationTap, kFinishButton, kWishButton,
+                                 kEndingButton, kStoryBubble,     kPayBubble,    kOrderIcon,
+                                 kMenuFood,     kDishList,        kCookWindow,   kDishCookButton};
 
 }  // namespace
 
-void AutoPlayer::Move(engine::World& world, const Hands& hands) {
-  ++tally_.moves;
-  if (InConversation(world, hands)) return;
-  if (Cook(world, hands)) return;
-  if (gameManager::windowOpen > 0) {
-    hands.back();
-    return;
+// One look at the screen: the active objects of the names the player knows, in scene order.
+class AutoPlayer::Look {
+ public:
+  explicit Look(engine::World& world) {
+    for (const char* name : kSeen) seen_[name];
+    world.VisitActive([this](engine::GameObject* o) {
+      if (auto it = seen_.find(o->name()); it != seen_.end()) it->second.push_back(o);
+      return true;
+    });
   }
-  if (TapFirst(world, kStoryBubble, hands)) {
-    ++tally_.stories;
-    return;
+  const std::vector<engine::GameObject*>& All(std::string_view name) const {
+    return seen_.at(name);
   }
-  if (engine::GameObject* bubble = FirstActive(world, kPayBubble)) {
-    if (auto* customer = bubble->parent() ? bubble->parent()->GetComponent<baseCustomer>() : nullptr)
-      tally_.coins += customer->payMoney / 25;
-    hands.tap(CentreOf(bubble));
-    ++tally_.paid;
-    return;
+  engine::GameObject* First(std::string_view name) const {
+    const auto& all = All(name);
+    return all.empty() ? nullptr : all.front();
   }
-  if (TapFirst(world, kOrderIcon, hands)) {
-    ++tally_.served;
-    return;
-  }
-  TapFirst(world, kCoin, hands);
-}
 
-bool AutoPlayer::InConversation(engine::World& world, const Hands& hands) {
-  if (!FirstActive(world, kConversation)) return false;
-  for (const char* button : kClosingButtons)
-    if (TapFirst(world, button, hands)) return true;
-  TapFirst(world, kConversationTap, hands);
-  return true;
-}
+ private:
+  std::unordered_map<std::string_view, std::vector<engine::GameObject*>> seen_;
+};
 
-// Cooking goes through the screens a player uses: the FOOD icon, a row's cook button, and the
-// cook window's button. A refusal (too little money or too few cook points) leaves the list
-// open, which the next move closes with the back key.
-bool AutoPlayer::Cook(engine::World& world, const Hands& hands) {
-  if (FirstActive(world, kCookWindow)) {
-    OrderBatch(world, hands);
-    return true;
-  }
-  if (FirstActive(world, kDishList)) {
-    if (gameManager::windowOpen > 1) return false;  // a notice or another window on top
-    int rows = 0;
-    while (rows < kVisibleRows && FirstActive(world, kDishCookButton, rows + 1)) ++rows;
-    if (rows == 0) return false;
-    int pick = world.random().Range(1, rows + 1);
-    hands.tap(CentreOf(FirstActive(world, kDishCookButton, pick)));
-    return true;
-  }
-  nlohmann::json snapshot = hands.look();
-  bool idle = snapshot["cooking"].is_null();
-  bool room = snapshot["stock"].size() < kStockSlots;
-  if (gameManager::windowOpen == 0 && idle && room && FirstActive(world, kMenuFood)) {
-    hands.tap(CentreOf(FirstActive(world, kMenuFood)));
-    return true;
-  }
-  return false;
-}
-
-// A batch that went through joined the queue (its first batch, 15 s or more long, cannot also
-// have finished during the tap); its price is the catalogue's, not what the money display did.
-// A refused batch leaves the window open: the back key closes it.
-void AutoPlayer::OrderBatch(engine::World& world, const Hands& hands) {
-  auto queue = [](const nlohmann::json& snapshot) {
-    const nlohmann::json& cooking = snapshot["cooking"];
-    return cooking.is_object() ? cooking["queue"] : nlohmann::json::array();
+std::optional<std::string> AutoPlayer::Play(engine::World& world, double seconds,
+                                            const Hands& hands) {
+  hands_ = &hands;
+  stopped_ = false;
+  windingUp_ = false;
+  nextMove_ = 0;  // frames count from each start of the app
+  PlayLedger ledger(world);
+  const Tally start = tally_;
+  // Time as the wall clock tells it, which goes on even when no frame runs (in the background).
+  auto playFor = [&](double seconds) -> std::optional<std::string> {
+    engine::Ticks end = world.clock().Now() +
+                        static_cast<engine::Ticks>(std::llround(seconds * engine::kTicksPerSecond));
+    while (world.clock().Now() < end) {
+      int64_t frame = world.time().frameCount;
+      if (frame >= nextMove_ && Move(world)) nextMove_ = frame + kFramesPerMove;
+      if (stopped_) return std::nullopt;
+      if (!windingUp_)
+        if (auto stall = ledger.Watch(world, tally_.coins - start.coins)) return stall;
+      if (!hands.wait()) {
+        stopped_ = true;
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
   };
-  int dish = FirstActive(world, kCookWindow)->GetComponent<cookWindow>()->GetFoodID();
-  nlohmann::json before = queue(hands.look());
-  hands.tap(CentreOf(FirstActive(world, kCookWindowButton)));
-  nlohmann::json after = hands.look();
-  if (queue(after).size() == before.size() + 1 && dish >= 0) {
-    ++tally_.batches;
-    tally_.spent += after["foods"][static_cast<size_t>(dish)]["cost"].get<int>();
-  } else if (FirstActive(world, kCookWindow)) {
-    hands.back();
-  }
+  if (auto stall = playFor(seconds); stall || stopped_) return stall;
+  // Then, while the last coins land, it only clears the screen.
+  windingUp_ = true;
+  playFor(kCoinsLand);
+  if (stopped_) return std::nullopt;
+  return ledger.Close(world, tally_.coins - start.coins, tally_.spent - start.spent);
 }
 
-bool AutoPlayer::TapFirst(engine::World& world, const char* name, const Hands& hands) {
-  engine::GameObject* target = FirstActive(world, name);
-  if (!target) return false;
-  hands.tap(CentreOf(target));
+bool AutoPlayer::Move(engine::World& world) {
+  Look look(world);
+  if (InConversation(world, look) || InDishWindows(world, look) || CloseStrayWindow()) return true;
+  if (windingUp_) return false;
+  return Serve(world, look) || CollectPayment(world, look) || StartStory(world, look) ||
+         StartCooking(world, look);
+}
+
+bool AutoPlayer::InConversation(engine::World& world, const Look& look) {
+  if (!look.First(kConversation)) return false;
+  for (const char* button : {kFinishButton, kWishButton, kEndingButton})
+    if (Tap(Reachable(world, look, button))) return true;
+  // Its tap area finishes a line or asks for the next, wherever the lines are drawn over it.
+  if (engine::GameObject* area = look.First(kConversationTap)) TapAt(CentreOf(area));
   return true;
 }
 
-engine::GameObject* AutoPlayer::FirstActive(engine::World& world, const std::string& name, int nth) {
-  engine::GameObject* found = nullptr;
-  int seen = 0;
-  world.VisitActive([&](engine::GameObject* o) {
-    if (o->name() == name && ++seen == nth) found = o;
-    return found == nullptr;
+bool AutoPlayer::InDishWindows(engine::World& world, const Look& look) {
+  if (engine::GameObject* window = look.First(kCookWindow)) {
+    auto* cook = window->GetComponent<cookWindow>();
+    if (!windingUp_ && cook && cook->GetFoodID() == wanted_)
+      OrderBatch(world, *window);
+    else
+      CloseWith(*window, kCookWindowClose);
+    return true;
+  }
+  engine::GameObject* list = look.First(kDishList);
+  // A window over the list is a stray one.
+  if (!list || gameManager::windowOpen > 1) return false;
+  if (list != list_.get()) {
+    list_ = list;
+    listMoves_ = 0;
+  }
+  if (windingUp_ || ++listMoves_ > kListMoves) {
+    wanted_ = -1;
+    CloseWith(*list, kListClose);
+    return true;
+  }
+  PickDish(world, look);
+  return true;
+}
+
+// One of the rows on screen without scrolling. A refused one (no room, cook points or money)
+// leaves the list open with a notice: the list is closed then.
+void AutoPlayer::PickDish(engine::World& world, const Look& look) {
+  const std::vector<engine::GameObject*>& buttons = look.All(kDishCookButton);
+  int rows = std::min(kVisibleRows, static_cast<int>(buttons.size()));
+  if (rows == 0) {
+    listMoves_ = kListMoves;
+    return;
+  }
+  engine::GameObject* button = buttons[static_cast<size_t>(world.random().Range(0, rows))];
+  foodNode* row = button->GetComponentInParent<foodNode>();
+  wanted_ = row ? row->ID : -1;
+  TapAt(CentreOf(button));
+  if (!stopped_ && !world.Find(kCookWindow)) listMoves_ = kListMoves;
+}
+
+void AutoPlayer::OrderBatch(engine::World& world, engine::GameObject& window) {
+  int dish = wanted_;
+  wanted_ = -1;
+  foodManager* foods = scriptManager::foodManagerScript(world);
+  if (!foods) return;
+  int before = BatchUnits(world, dish);
+  int price = foods->GetCost(dish);
+  if (!Tap(window.FindDescendant(kCookWindowButton))) {
+    CloseWith(window, kCookWindowClose);
+    return;
+  }
+  if (stopped_ || BatchUnits(world, dish) != before + gameManager::XpRate) return;
+  ++tally_.batches;
+  tally_.spent += price;
+}
+
+void AutoPlayer::CloseWith(engine::GameObject& window, const char* button) {
+  if (!Tap(window.FindDescendant(button))) Back();
+}
+
+// Windows the player did not open.
+bool AutoPlayer::CloseStrayWindow() {
+  if (gameManager::windowOpen == 0) return false;
+  Back();
+  return true;
+}
+
+bool AutoPlayer::Serve(engine::World& world, const Look& look) {
+  engine::GameObject* icon = Reachable(world, look, kOrderIcon);
+  return icon && TapAway(world, icon, [this] { ++tally_.served; });
+}
+
+bool AutoPlayer::CollectPayment(engine::World& world, const Look& look) {
+  engine::GameObject* bubble = Reachable(world, look, kPayBubble);
+  if (!bubble) return false;
+  auto* customer = bubble->parent() ? bubble->parent()->GetComponent<baseCustomer>() : nullptr;
+  int coins = customer ? customer->payMoney / kCoinValue : 0;
+  return TapAway(world, bubble, [this, coins] {
+    ++tally_.paid;
+    tally_.coins += coins;
   });
-  return found;
+}
+
+// In fever mode story bubbles hide and refuse taps.
+bool AutoPlayer::StartStory(engine::World& world, const Look& look) {
+  engine::GameObject* bubble = Reachable(world, look, kStoryBubble);
+  return bubble && TapAway(world, bubble, [this] { ++tally_.stories; });
+}
+
+// A bubble the game takes goes away at once (an order served, a payment made, a story begun);
+// one it refuses stays, and is left alone for a while.
+bool AutoPlayer::TapAway(engine::World& world, engine::GameObject* bubble,
+                         const std::function<void()>& taken) {
+  engine::Ref<engine::GameObject> tapped = bubble;
+  int64_t frame = world.time().frameCount;
+  TapAt(CentreOf(bubble));
+  if (stopped_) return true;
+  if (tapped)
+    Refuse(tapped.get(), frame);
+  else
+    taken();
+  return true;
+}
+
+// Whenever the stove is idle and the counter has a free slot.
+bool AutoPlayer::StartCooking(engine::World& world, const Look& look) {
+  foodStockManager* stock = scriptManager::foodStockManagerScript(world);
+  if (gameManager::windowOpen > 0 || !stock || world.Find(foodTimer::kObjectName)) return false;
+  int occupied = 0;
+  for (const auto& slot : stock->stockObjList) occupied += slot && slot->GetComponent<foodStock>();
+  if (occupied >= stock->GetStockMax()) return false;
+  wanted_ = -1;
+  return Tap(look.First(kMenuFood));
+}
+
+bool AutoPlayer::Tap(engine::GameObject* target) {
+  if (!target) return false;
+  TapAt(CentreOf(target));
+  return true;
+}
+
+void AutoPlayer::TapAt(engine::Vec2 point) {
+  ++tally_.moves;
+  if (!hands_->tap(point)) stopped_ = true;
+}
+
+void AutoPlayer::Back() {
+  ++tally_.moves;
+  if (!hands_->back()) stopped_ = true;
+}
+
+// The first object of that name, leaving out those refused a moment ago.
+engine::GameObject* AutoPlayer::Reachable(engine::World& world, const Look& look,
+                                          const char* name) {
+  int64_t frame = world.time().frameCount;
+  for (engine::GameObject* o : look.All(name))
+    if (!Refused(o, frame)) return o;
+  return nullptr;
+}
+
+bool AutoPlayer::Refused(const engine::GameObject* target, int64_t frame) {
+  std::erase_if(refused_, [frame](const auto& r) { return !r.first || r.second <= frame; });
+  return std::any_of(refused_.begin(), refused_.end(),
+                     [target](const auto& r) { return r.first == target; });
+}
+
+void AutoPlayer::Refuse(engine::GameObject* target, int64_t frame) {
+  refused_.emplace_back(target, frame + kRefusedFrames);
 }
 
 engine::Vec2 AutoPlayer::CentreOf(const engine::GameObject* object) {
   if (!object) return {};
-  return object->size.x > 0 || object->size.y > 0 ? object->WorldRect().Center() : object->position().xy();
+  return object->size.x > 0 || object->size.y > 0 ? object->WorldRect().Center()
+                                                  : object->position().xy();
 }
 
 nlohmann::json AutoPlayer::TallyJson() const {
-  return {{"moves", tally_.moves}, {"served", tally_.served}, {"paid", tally_.paid}, {"stories", tally_.stories},
-          {"coins", tally_.coins}, {"batches", tally_.batches}, {"spent", tally_.spent}};
+  return {{"moves", tally_.moves},     {"served", tally_.served}, {"paid", tally_.paid},
+          {"stories", tally_.stories}, {"coins", tally_.coins},   {"batches", tally_.batches},
+          {"spent", tally_.spent}};
 }
