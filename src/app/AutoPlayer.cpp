@@ -10,6 +10,7 @@
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "food/cookWindow.h"
@@ -18,6 +19,8 @@
 #include "food/foodStock.h"
 #include "food/foodStockManager.h"
 #include "food/foodTimer.h"
+#include "presentation/BackKey.h"
+#include "presentation/baseWindowClose.h"
 
 namespace {
 
@@ -27,6 +30,22 @@ constexpr int kRefusedFrames = 150;  // a bubble the game refused is left alone 
 constexpr int kListMoves = 8;    // moves spent looking for one dish in the list before giving up
 constexpr int kVisibleRows = 3;  // the rows of the dish list on screen without scrolling
 constexpr int kCoinValue = 25;
+
+// Screens with one answer: the screen and the button (or the screen itself) that answers it.
+constexpr const char* kQuitPanel = BackKey::kPanelName;
+constexpr const char* kReviewPrompt = "ReviewWindow(Clone)";
+constexpr const char* kCompletionMark = "foodComp(Clone)";
+struct Prompt {
+  const char* screen;
+  const char* answer;
+};
+constexpr Prompt kPrompts[] = {
+    {kQuitPanel, "quitReturnButton"},      // back to the diner
+    {kReviewPrompt, "reviewLaterButton"},  // later
+    {kCompletionMark, kCompletionMark},    // tapped away
+};
+constexpr const char* kFirstRunHelp = "HelpManager";
+constexpr const char* kHelp = "HelpManager(Clone)";
 
 constexpr const char* kConversation = "EventManager(Clone)";
 constexpr const char* kConversationTap = "eventBG";
@@ -65,9 +84,10 @@ int BatchUnits(engine::World& world, int dish) {
 }
 
 // Every name the player looks for.
-constexpr const char* kSeen[] = {kConversation, kConversationTap, kFinishButton, kWishButton,
-                                 kEndingButton, kStoryBubble,     kPayBubble,    kOrderIcon,
-                                 kMenuFood,     kDishList,        kCookWindow,   kDishCookButton};
+constexpr const char* kSeen[] = {
+    kQuitPanel,       kReviewPrompt, kCompletionMark, kFirstRunHelp, kHelp,          kConversation,
+    kConversationTap, kFinishButton, kWishButton,     kEndingButton, kStoryBubble,   kPayBubble,
+    kOrderIcon,       kMenuFood,     kDishList,       kCookWindow,   kDishCookButton};
 
 }  // namespace
 
@@ -128,19 +148,44 @@ std::optional<std::string> AutoPlayer::Play(engine::World& world, double seconds
 
 bool AutoPlayer::Move(engine::World& world) {
   Look look(world);
-  if (InConversation(world, look) || InDishWindows(world, look) || CloseStrayWindow()) return true;
+  if (AnswerPrompt(world, look) || InConversation(world, look) || TurnHelpPage(look) ||
+      InDishWindows(world, look) || CloseStrayWindow(world))
+    return true;
   if (windingUp_) return false;
   return Serve(world, look) || CollectPayment(world, look) || StartStory(world, look) ||
          StartCooking(world, look);
 }
 
+// A prompt stands in front of everything: nothing else is tapped while it shows.
+bool AutoPlayer::AnswerPrompt(engine::World& world, const Look& look) {
+  for (const Prompt& prompt : kPrompts) {
+    engine::GameObject* screen = look.First(prompt.screen);
+    if (!screen) continue;
+    engine::GameObject* answer =
+        screen->name() == prompt.answer ? screen : screen->FindDescendant(prompt.answer);
+    Tap(world, answer ? answer : screen);
+    return true;
+  }
+  return false;
+}
+
 bool AutoPlayer::InConversation(engine::World& world, const Look& look) {
   if (!look.First(kConversation)) return false;
   for (const char* button : {kFinishButton, kWishButton, kEndingButton})
-    if (Tap(Reachable(world, look, button))) return true;
+    if (Tap(world, Reachable(world, look, button))) return true;
   // Its tap area finishes a line or asks for the next, wherever the lines are drawn over it.
   if (engine::GameObject* area = look.First(kConversationTap)) TapAt(CentreOf(area));
   return true;
+}
+
+// A tap anywhere turns a page; the page after the last closes the help.
+bool AutoPlayer::TurnHelpPage(const Look& look) {
+  for (const char* help : {kFirstRunHelp, kHelp})
+    if (look.First(help)) {
+      TapAt({0, 0});
+      return true;
+    }
+  return false;
 }
 
 bool AutoPlayer::InDishWindows(engine::World& world, const Look& look) {
@@ -149,7 +194,7 @@ bool AutoPlayer::InDishWindows(engine::World& world, const Look& look) {
     if (!windingUp_ && cook && cook->GetFoodID() == wanted_)
       OrderBatch(world, *window);
     else
-      CloseWith(*window, kCookWindowClose);
+      CloseWith(world, *window, kCookWindowClose);
     return true;
   }
   engine::GameObject* list = look.First(kDishList);
@@ -161,7 +206,7 @@ bool AutoPlayer::InDishWindows(engine::World& world, const Look& look) {
   }
   if (windingUp_ || ++listMoves_ > kListMoves) {
     wanted_ = -1;
-    CloseWith(*list, kListClose);
+    CloseWith(world, *list, kListClose);
     return true;
   }
   PickDish(world, look);
@@ -191,8 +236,8 @@ void AutoPlayer::OrderBatch(engine::World& world, engine::GameObject& window) {
   if (!foods) return;
   int before = BatchUnits(world, dish);
   int price = foods->GetCost(dish);
-  if (!Tap(window.FindDescendant(kCookWindowButton))) {
-    CloseWith(window, kCookWindowClose);
+  if (!Tap(world, window.FindDescendant(kCookWindowButton))) {
+    CloseWith(world, window, kCookWindowClose);
     return;
   }
   if (stopped_ || BatchUnits(world, dish) != before + gameManager::XpRate) return;
@@ -200,14 +245,19 @@ void AutoPlayer::OrderBatch(engine::World& world, engine::GameObject& window) {
   tally_.spent += price;
 }
 
-void AutoPlayer::CloseWith(engine::GameObject& window, const char* button) {
-  if (!Tap(window.FindDescendant(button))) Back();
+void AutoPlayer::CloseWith(engine::World& world, engine::GameObject& window, const char* button) {
+  if (!Tap(world, window.FindDescendant(button))) Back();
 }
 
-// Windows the player did not open.
-bool AutoPlayer::CloseStrayWindow() {
+// Windows the player did not open: the close button drawn last (on top), else the back key.
+bool AutoPlayer::CloseStrayWindow(engine::World& world) {
   if (gameManager::windowOpen == 0) return false;
-  Back();
+  engine::GameObject* close = nullptr;
+  world.VisitActive([&close](engine::GameObject* o) {
+    if (o->GetComponent<baseWindowClose>()) close = o;
+    return true;
+  });
+  if (!Tap(world, close)) Back();
   return true;
 }
 
@@ -256,11 +306,11 @@ bool AutoPlayer::StartCooking(engine::World& world, const Look& look) {
   for (const auto& slot : stock->stockObjList) occupied += slot && slot->GetComponent<foodStock>();
   if (occupied >= stock->GetStockMax()) return false;
   wanted_ = -1;
-  return Tap(look.First(kMenuFood));
+  return Tap(world, Reachable(world, look, kMenuFood));
 }
 
-bool AutoPlayer::Tap(engine::GameObject* target) {
-  if (!target) return false;
+bool AutoPlayer::Tap(engine::World& world, engine::GameObject* target) {
+  if (!target || !Reaches(world, target)) return false;
   TapAt(CentreOf(target));
   return true;
 }
@@ -275,13 +325,18 @@ void AutoPlayer::Back() {
   if (!hands_->back()) stopped_ = true;
 }
 
-// The first object of that name, leaving out those refused a moment ago.
+// The first object of that name a tap would reach, leaving out those refused a moment ago.
 engine::GameObject* AutoPlayer::Reachable(engine::World& world, const Look& look,
                                           const char* name) {
   int64_t frame = world.time().frameCount;
   for (engine::GameObject* o : look.All(name))
-    if (!Refused(o, frame)) return o;
+    if (!Refused(o, frame) && Reaches(world, o)) return o;
   return nullptr;
+}
+
+bool AutoPlayer::Reaches(engine::World& world, engine::GameObject* target) {
+  engine::GameObject* hit = world.eventSystem().RaycastTopmost(world, CentreOf(target));
+  return hit && (hit == target || hit->IsChildOf(target));
 }
 
 bool AutoPlayer::Refused(const engine::GameObject* target, int64_t frame) {

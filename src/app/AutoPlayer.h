@@ -17,11 +17,12 @@ class World;
 }  // namespace engine
 
 // A simple player for long scenarios. It looks at the screen every frame the way a player
-// does and makes one move at a time, at most every half second: it plays a conversation to its
-// end, closes stray windows, serves orders, takes payments, opens stories, and cooks a batch
-// through the dish list whenever the stove is idle and the counter has a free slot. It counts
-// only what the game took: a payment when its customer paid, a batch when it joined the stove,
-// so that PlayLedger can check that the money adds up.
+// does and makes one move at a time, at most every half second: it answers whatever stands in
+// front of the diner (the quit panel, the review prompt, a conversation, the help pages, the
+// dish list's completion mark, stray windows), serves orders, takes payments, opens stories,
+// and cooks a batch through the dish list whenever the stove is idle and the counter has a
+// free slot. It counts only what the game took: a payment when its customer paid, a batch when
+// it joined the stove, so that PlayLedger can check that the money adds up.
 class AutoPlayer {
  public:
   // The player's hands on the running game. Each returns false once the play must stop (the
@@ -52,9 +53,11 @@ class AutoPlayer {
   class Look;
   // One move, if there is one to make; false when there was none. Each makes one move.
   bool Move(engine::World& world);
+  bool AnswerPrompt(engine::World& world, const Look& look);
   bool InConversation(engine::World& world, const Look& look);
+  bool TurnHelpPage(const Look& look);
   bool InDishWindows(engine::World& world, const Look& look);
-  bool CloseStrayWindow();
+  bool CloseStrayWindow(engine::World& world);
   bool Serve(engine::World& world, const Look& look);
   bool CollectPayment(engine::World& world, const Look& look);
   bool StartStory(engine::World& world, const Look& look);
@@ -65,13 +68,15 @@ class AutoPlayer {
   // The dish list and the cook window.
   void PickDish(engine::World& world, const Look& look);
   void OrderBatch(engine::World& world, engine::GameObject& window);
-  void CloseWith(engine::GameObject& window, const char* button);
+  void CloseWith(engine::World& world, engine::GameObject& window, const char* button);
 
-  // Hands, looking first: not at what the game refused a moment ago.
-  bool Tap(engine::GameObject* target);
+  // Hands, looking first: only what a tap at its centre would reach, and not what the game
+  // refused a moment ago.
+  bool Tap(engine::World& world, engine::GameObject* target);
   void TapAt(engine::Vec2 point);
   void Back();
   engine::GameObject* Reachable(engine::World& world, const Look& look, const char* name);
+  static bool Reaches(engine::World& world, engine::GameObject* target);
   bool Refused(const engine::GameObject* target, int64_t frame);
   void Refuse(engine::GameObject* target, int64_t frame);
 
