@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string_view>
 #include <unordered_map>
 
+#include "app/DishPlanner.h"
 #include "app/PlayLedger.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
@@ -13,11 +13,11 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Scrollbar.h"
 #include "food/cookWindow.h"
+#include "food/foodFilter.h"
+#include "food/foodListContent.h"
 #include "food/foodManager.h"
-#include "food/foodNode.h"
-#include "food/foodStock.h"
-#include "food/foodStockManager.h"
 #include "food/foodTimer.h"
 #include "presentation/BackKey.h"
 #include "presentation/baseWindowClose.h"
@@ -27,8 +27,8 @@ namespace {
 constexpr int kFramesPerMove = 15;   // half a second between moves
 constexpr double kCoinsLand = 12;    // coins land within 10 s of a payment
 constexpr int kRefusedFrames = 150;  // a bubble the game refused is left alone for 5 s
-constexpr int kListMoves = 8;    // moves spent looking for one dish in the list before giving up
-constexpr int kVisibleRows = 3;  // the rows of the dish list on screen without scrolling
+constexpr int kListMoves = 8;  // moves spent looking for one dish in the list before giving up
+constexpr float kBesideHandle = 0.01f;  // share of the scroll bar
 constexpr int kCoinValue = 25;
 
 // Screens with one answer: the screen and the button (or the screen itself) that answers it.
@@ -60,6 +60,9 @@ constexpr const char* kOrderIcon = "foodRequestIcon(Clone)";
 constexpr const char* kMenuFood = "menuFood";
 constexpr const char* kDishList = "foodList(Clone)";
 constexpr const char* kListClose = "foodListClose";
+constexpr const char* kListView = "foodListScroll";
+constexpr const char* kListContent = "foodListContent";
+constexpr const char* kListScrollbar = "foodListScrollbar";
 constexpr const char* kDishCookButton = "foodNodeCook";
 constexpr const char* kCookWindow = cookWindow::kCopyName;
 constexpr const char* kCookWindowButton = "cookWindowCook";
@@ -84,10 +87,10 @@ int BatchUnits(engine::World& world, int dish) {
 }
 
 // Every name the player looks for.
-constexpr const char* kSeen[] = {
-    kQuitPanel,       kReviewPrompt, kCompletionMark, kFirstRunHelp, kHelp,          kConversation,
-    kConversationTap, kFinishButton, kWishButton,     kEndingButton, kStoryBubble,   kPayBubble,
-    kOrderIcon,       kMenuFood,     kDishList,       kCookWindow,   kDishCookButton};
+constexpr const char* kSeen[] = {kQuitPanel,  kReviewPrompt, kCompletionMark,  kFirstRunHelp,
+                                 kHelp,       kConversation, kConversationTap, kFinishButton,
+                                 kWishButton, kEndingButton, kStoryBubble,     kPayBubble,
+                                 kOrderIcon,  kMenuFood,     kDishList,        kCookWindow};
 
 }  // namespace
 
@@ -118,7 +121,7 @@ std::optional<std::string> AutoPlayer::Play(engine::World& world, double seconds
   hands_ = &hands;
   stopped_ = false;
   windingUp_ = false;
-  nextMove_ = 0;  // frames count from each start of the app
+  nextMove_ = nextPlan_ = 0;  // frames count from each start of the app
   PlayLedger ledger(world);
   const Tally start = tally_;
   // Time as the wall clock tells it, which goes on even when no frame runs (in the background).
@@ -201,32 +204,67 @@ bool AutoPlayer::InDishWindows(engine::World& world, const Look& look) {
   // A window over the list is a stray one.
   if (!list || gameManager::windowOpen > 1) return false;
   if (list != list_.get()) {
+    // Just opened: by the player for the dish it wants, or otherwise for what it would cook.
     list_ = list;
     listMoves_ = 0;
+    if (wanted_ == -1 && !windingUp_) wanted_ = DishPlanner::Next(world);
   }
-  if (windingUp_ || ++listMoves_ > kListMoves) {
+  if (windingUp_ || wanted_ == -1 || ++listMoves_ > kListMoves) {
     wanted_ = -1;
     CloseWith(world, *list, kListClose);
     return true;
   }
-  PickDish(world, look);
+  FindDish(world, *list);
   return true;
 }
 
-// One of the rows on screen without scrolling. A refused one (no room, cook points or money)
-// leaves the list open with a notice: the list is closed then.
-void AutoPlayer::PickDish(engine::World& world, const Look& look) {
-  const std::vector<engine::GameObject*>& buttons = look.All(kDishCookButton);
-  int rows = std::min(kVisibleRows, static_cast<int>(buttons.size()));
-  if (rows == 0) {
-    listMoves_ = kListMoves;
+// The row of the wanted dish: its cook button once in view, else the tab of its kind, else the
+// scroll bar, pressed where it brings the row to the middle of the list.
+void AutoPlayer::FindDish(engine::World& world, engine::GameObject& list) {
+  foodManager* foods = scriptManager::foodManagerScript(world);
+  engine::GameObject* content = list.FindDescendant(kListContent);
+  engine::GameObject* view = list.FindDescendant(kListView);
+  auto* rows = content ? content->GetComponent<foodListContent>() : nullptr;
+  if (!foods || !rows || !view) {
+    wanted_ = -1;
     return;
   }
-  engine::GameObject* button = buttons[static_cast<size_t>(world.random().Range(0, rows))];
-  foodNode* row = button->GetComponentInParent<foodNode>();
-  wanted_ = row ? row->ID : -1;
-  TapAt(CentreOf(button));
-  if (!stopped_ && !world.Find(kCookWindow)) listMoves_ = kListMoves;
+  engine::GameObject* row = rows->objList[static_cast<size_t>(wanted_)].get();
+  engine::GameObject* button =
+      row && row->activeInHierarchy() ? row->FindChild(kDishCookButton) : nullptr;
+  if (button && !button->activeInHierarchy()) button = nullptr;
+  if (button) {
+    engine::Rect shown = button->WorldRect().Intersect(view->WorldRect());
+    if (shown.w > 0 && shown.h > 0) {
+      TapAt(shown.Center());
+      // Refused (no room, cook points or money): the notice says so and the list stays.
+      if (!stopped_ && !world.Find(kCookWindow)) wanted_ = -1;
+      return;
+    }
+  }
+  for (foodFilter* tab : list.GetComponentsInChildren<foodFilter>())
+    if (tab->type != static_cast<int>(foodManager::FOODTYPE::ALL) &&
+        foods->canFitFood(wanted_, tab->type) && !tab->isOn)
+      if (Tap(world, tab->gameObject())) return;
+  engine::GameObject* barObject = list.FindDescendant(kListScrollbar);
+  auto* bar = barObject ? barObject->GetComponent<engine::Scrollbar>() : nullptr;
+  float hidden = content->WorldRect().h - view->WorldRect().h;
+  if (!button || !bar || hidden <= 0) {
+    wanted_ = -1;
+    return;
+  }
+  engine::Rect contentRect = content->WorldRect(), viewRect = view->WorldRect(),
+               barRect = barObject->WorldRect();
+  float fromTop = contentRect.y + contentRect.h - row->WorldRect().Center().y;
+  float value = 1 - std::clamp(fromTop - viewRect.h / 2, 0.f, hidden) / hidden;
+  float along = value * (1 - bar->size()) + bar->size() / 2;
+  // A press on the handle only takes hold of it: press just beside it, which moves the list
+  // by half a view, no more than the row needs to come into view from there.
+  float handle = bar->value() * (1 - bar->size());
+  if (along >= handle && along <= handle + bar->size())
+    along = along < handle + bar->size() / 2 ? handle - kBesideHandle
+                                             : handle + bar->size() + kBesideHandle;
+  TapAt({barRect.Center().x, barRect.y + along * barRect.h});
 }
 
 void AutoPlayer::OrderBatch(engine::World& world, engine::GameObject& window) {
@@ -243,6 +281,8 @@ void AutoPlayer::OrderBatch(engine::World& world, engine::GameObject& window) {
   if (stopped_ || BatchUnits(world, dish) != before + gameManager::XpRate) return;
   ++tally_.batches;
   tally_.spent += price;
+  cooked_.insert(dish);
+  tally_.dishes = static_cast<int>(cooked_.size());
 }
 
 void AutoPlayer::CloseWith(engine::World& world, engine::GameObject& window, const char* button) {
@@ -298,15 +338,20 @@ bool AutoPlayer::TapAway(engine::World& world, engine::GameObject* bubble,
   return true;
 }
 
-// Whenever the stove is idle and the counter has a free slot.
 bool AutoPlayer::StartCooking(engine::World& world, const Look& look) {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world);
-  if (gameManager::windowOpen > 0 || !stock || world.Find(foodTimer::kObjectName)) return false;
-  int occupied = 0;
-  for (const auto& slot : stock->stockObjList) occupied += slot && slot->GetComponent<foodStock>();
-  if (occupied >= stock->GetStockMax()) return false;
-  wanted_ = -1;
-  return Tap(world, Reachable(world, look, kMenuFood));
+  if (gameManager::windowOpen > 0) return false;
+  engine::GameObject* icon = Reachable(world, look, kMenuFood);
+  if (!icon) return false;
+  // Planning looks at every dish: once a move is enough.
+  int64_t frame = world.time().frameCount;
+  if (frame < nextPlan_) return false;
+  int dish = DishPlanner::Next(world);
+  if (dish == -1) {
+    nextPlan_ = frame + kFramesPerMove;
+    return false;
+  }
+  wanted_ = dish;
+  return Tap(world, icon);
 }
 
 bool AutoPlayer::Tap(engine::World& world, engine::GameObject* target) {
@@ -358,5 +403,5 @@ engine::Vec2 AutoPlayer::CentreOf(const engine::GameObject* object) {
 nlohmann::json AutoPlayer::TallyJson() const {
   return {{"moves", tally_.moves},     {"served", tally_.served}, {"paid", tally_.paid},
           {"stories", tally_.stories}, {"coins", tally_.coins},   {"batches", tally_.batches},
-          {"spent", tally_.spent}};
+          {"spent", tally_.spent},     {"dishes", tally_.dishes}};
 }

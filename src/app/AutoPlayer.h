@@ -4,6 +4,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +21,9 @@ class World;
 // does and makes one move at a time, at most every half second: it answers whatever stands in
 // front of the diner (the quit panel, the review prompt, a conversation, the help pages, the
 // dish list's completion mark, stray windows), serves orders, takes payments, opens stories,
-// and cooks a batch through the dish list whenever the stove is idle and the counter has a
-// free slot. It counts only what the game took: a payment when its customer paid, a batch when
-// it joined the stove, so that PlayLedger can check that the money adds up.
+// and cooks through the dish list (its type tabs and scroll bar) the dish DishPlanner picks.
+// It counts only what the game took: a payment when its customer paid, a batch when it joined
+// the stove, so that PlayLedger can check that the money adds up.
 class AutoPlayer {
  public:
   // The player's hands on the running game. Each returns false once the play must stop (the
@@ -39,7 +40,8 @@ class AutoPlayer {
     int stories = 0;
     int coins = 0;  // coins of the payments collected
     int batches = 0;
-    int spent = 0;  // the catalogue price of the batches cooked
+    int spent = 0;   // the catalogue price of the batches cooked
+    int dishes = 0;  // different dishes cooked
   };
 
   // Plays `seconds` of frames, then waits until the last coins have landed. The reason the
@@ -66,7 +68,7 @@ class AutoPlayer {
                const std::function<void()>& taken);
 
   // The dish list and the cook window.
-  void PickDish(engine::World& world, const Look& look);
+  void FindDish(engine::World& world, engine::GameObject& list);
   void OrderBatch(engine::World& world, engine::GameObject& window);
   void CloseWith(engine::World& world, engine::GameObject& window, const char* button);
 
@@ -83,10 +85,12 @@ class AutoPlayer {
   static engine::Vec2 CentreOf(const engine::GameObject* object);
 
   Tally tally_;
+  std::set<int> cooked_;
   const Hands* hands_ = nullptr;
   bool stopped_ = false;
   bool windingUp_ = false;  // the time is up: it only clears the screen
   int64_t nextMove_ = 0;
+  int64_t nextPlan_ = 0;
   int wanted_ = -1;                       // the dish it is looking for in the dish list
   engine::Ref<engine::GameObject> list_;  // the dish list it has been looking at
   int listMoves_ = 0;                     // moves spent in that list
