@@ -21,6 +21,7 @@
 #include "food/foodTimer.h"
 #include "presentation/BackKey.h"
 #include "presentation/baseWindowClose.h"
+#include "shop/GoldHorn.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr double kCoinsLand = 12;    // coins land within 10 s of a payment
 constexpr int kRefusedFrames = 150;  // a bubble the game refused is left alone for 5 s
 constexpr int kListMoves = 8;  // moves spent looking for one dish in the list before giving up
 constexpr float kBesideHandle = 0.01f;  // share of the scroll bar
-constexpr int kCoinValue = 25;
 
 // Screens with one answer: the screen and the button (or the screen itself) that answers it.
 constexpr const char* kQuitPanel = BackKey::kPanelName;
@@ -125,9 +125,9 @@ std::optional<std::string> AutoPlayer::Play(engine::World& world, double seconds
   PlayLedger ledger(world);
   const Tally start = tally_;
   // Time as the wall clock tells it, which goes on even when no frame runs (in the background).
-  auto playFor = [&](double seconds) -> std::optional<std::string> {
-    engine::Ticks end = world.clock().Now() +
-                        static_cast<engine::Ticks>(std::llround(seconds * engine::kTicksPerSecond));
+  auto playFor = [&](double duration) -> std::optional<std::string> {
+    engine::Ticks end = world.clock().Now() + static_cast<engine::Ticks>(
+                                                  std::llround(duration * engine::kTicksPerSecond));
     while (world.clock().Now() < end) {
       int64_t frame = world.time().frameCount;
       if (frame >= nextMove_ && Move(world)) nextMove_ = frame + kFramesPerMove;
@@ -310,7 +310,7 @@ bool AutoPlayer::CollectPayment(engine::World& world, const Look& look) {
   engine::GameObject* bubble = Reachable(world, look, kPayBubble);
   if (!bubble) return false;
   auto* customer = bubble->parent() ? bubble->parent()->GetComponent<baseCustomer>() : nullptr;
-  int coins = customer ? customer->payMoney / kCoinValue : 0;
+  int coins = customer ? customer->payMoney / GoldHorn::kValue : 0;
   return TapAway(world, bubble, [this, coins] {
     ++tally_.paid;
     tally_.coins += coins;

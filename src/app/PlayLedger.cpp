@@ -70,8 +70,8 @@ std::optional<std::string> PlayLedger::Watch(engine::World& world, int coins) {
 std::optional<std::string> PlayLedger::Close(engine::World& world, int coins, int spent) const {
   gameManager* game = scriptManager::gameManagerScript(world);
   if (!game) return "the game controller is gone";
-  long long earned = 25LL * (coins + flyingEarned_);
-  long long paidIn = 25LL * (coins + flying_);
+  long long earned = static_cast<long long>(GoldHorn::kValue) * (coins + flyingEarned_);
+  long long paidIn = static_cast<long long>(GoldHorn::kValue) * (coins + flying_);
   int expectedTotal = Capped(totalMoney_ + earned);
   // Without the cap both bounds are the same figure.
   int lowest = Capped(money_ + paidIn) - spent;
@@ -83,8 +83,7 @@ std::optional<std::string> PlayLedger::Close(engine::World& world, int coins, in
                                   : std::to_string(lowest) + " to " + std::to_string(highest);
   return "money does not add up: " + std::to_string(coins) + " coins paid out and " +
          std::to_string(spent) + " spent on cooking (and " + std::to_string(flying_) +
-         " coins on their way at the start), so the lifetime "
-         "earnings should be " +
+         " coins on their way at the start), so the lifetime earnings should be " +
          std::to_string(expectedTotal) + " and the money " + expectedMoney + ", but they are " +
          std::to_string(game->totalMoney) + " and " + std::to_string(game->money);
 }
