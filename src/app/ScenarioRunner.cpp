@@ -385,46 +385,27 @@ ScenarioRunner::Status ScenarioRunner::RunFor(double seconds) {
   return Step(static_cast<int>(std::llround(seconds / kFrame)), kFrame);
 }
 
-// The simple player makes a move every half second. Any error line of the game fails the play,
-// and so does money that does not add up: what changed must be the coins of the payments the
-// player collected less the price of the batches it ordered (coins land within 10 s, so the
-// play ends with 12 s of waiting).
+// The simple player plays (AutoPlayer). Any error line of the game fails the play, and so do
+// the player's own findings: a diner that stood still, money that does not add up.
 ScenarioRunner::Status ScenarioRunner::Play(double seconds) {
-  constexpr int kFramesPerMove = 15;
-  constexpr double kCoinsLand = 12;
   if (!player_) player_.emplace();
   std::string firstError;
   int listener = engine::Log::AddListener([&firstError](engine::Log::Level level, std::string_view line) {
     if (level == engine::Log::Level::Error && firstError.empty()) firstError = line;
   });
-  nlohmann::json start = Snapshot();
-  AutoPlayer::Tally before = player_->tally();
-  AutoPlayer::Hands hands{[this](engine::Vec2 p) { Tap(p); },
-                          [this] {
+  auto goesOn = [this, &firstError] { return session_.running() && firstError.empty(); };
+  AutoPlayer::Hands hands{[this, goesOn](engine::Vec2 p) { return Tap(p) == kOk && goesOn(); },
+                          [this, goesOn] {
                             session_.world()->input().QueueBackKey();
-                            Step(1, kFrame);
+                            return Step(1, kFrame) == kOk && goesOn();
                           },
-                          [this] { return Snapshot(); }};
-  long frames = std::lround(seconds / kFrame);
-  for (long f = 0; f < frames && session_.running() && firstError.empty(); f += kFramesPerMove) {
-    player_->Move(*session_.world(), hands);
-    Step(kFramesPerMove, kFrame);
-  }
-  if (session_.running() && firstError.empty()) RunFor(kCoinsLand);
+                          [this, goesOn] { return Step(1, kFrame) == kOk && goesOn(); }};
+  std::optional<std::string> problem = player_->Play(*session_.world(), seconds, hands);
   engine::Log::RemoveListener(listener);
   if (!firstError.empty()) return Fail("the game logged an error while playing: " + firstError);
   if (!session_.running()) return Fail("the app ended while playing");
-  nlohmann::json end = Snapshot();
-  const AutoPlayer::Tally& after = player_->tally();
-  int coins = after.coins - before.coins, spent = after.spent - before.spent;
-  int earned = end["totalMoney"].get<int>() - start["totalMoney"].get<int>();
-  int change = end["money"].get<int>() - start["money"].get<int>();
   *options_.out << "play: " << player_->TallyJson().dump() << "\n";
-  if (earned != 25 * coins || change != earned - spent)
-    return Fail("money does not add up: " + std::to_string(coins) + " coins paid out and " + std::to_string(spent) +
-                " spent on cooking, but the lifetime earnings rose by " + std::to_string(earned) +
-                " and the money changed by " + std::to_string(change));
-  return kOk;
+  return problem ? Fail(*problem) : kOk;
 }
 
 ScenarioRunner::Status ScenarioRunner::RunUntil(const std::function<bool()>& done, double timeout,
