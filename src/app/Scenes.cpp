@@ -1,7 +1,7 @@
 #include "app/Scenes.h"
 
-#include "core/MainScene.h"
-#include "core/TitleScene.h"
+#include "app/MainScene.h"
+#include "app/TitleScene.h"
 #include "engine/World.h"
 
 void RegisterScenes(engine::World& world) {

@@ -9,9 +9,9 @@
 #include "engine/Settings.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
-#include "services/DesktopBrowser.h"
-#include "services/RecordingBrowser.h"
-#include "services/RecordingNotifications.h"
+#include "platform/services/DesktopBrowser.h"
+#include "platform/services/RecordingBrowser.h"
+#include "platform/services/RecordingNotifications.h"
 
 // One run of the app, from its start to its quit (or crash): the preference store read from
 // the data folder and the world with the game's scenes. The scenario runner and the desktop

@@ -7,9 +7,9 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
+#include "platform/services/BrowserService.h"
 #include "presentation/SoundManager.h"
 #include "presentation/switchImage.h"
-#include "services/BrowserService.h"
 
 namespace {
 

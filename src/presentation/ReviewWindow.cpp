@@ -4,8 +4,8 @@
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "platform/services/BrowserService.h"
 #include "presentation/SoundManager.h"
-#include "services/BrowserService.h"
 
 void ReviewWindow::Configure(engine::Config&, engine::SceneLinks&) {}
 

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
+#include "platform/services/NotificationService.h"
 #include "presentation/localizeManager.h"
-#include "services/NotificationService.h"
 
 namespace {
 

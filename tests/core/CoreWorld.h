@@ -18,7 +18,7 @@
 #include "engine/TempFolder.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
-#include "services/RecordingNotifications.h"
+#include "platform/services/RecordingNotifications.h"
 
 // A world as the diner's managers see it: a simulated wall clock on 2026-01-05 09:00 (a
 // Monday), seed 1, the platform store in a fresh data folder behind PreferenceStore, recorded

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/TitleScene.h"
 #include "core/PreferenceStore.h"
-#include "core/TitleScene.h"
 #include "core/scriptManager.h"
 #include "engine/LogCapture.h"
 #include "engine/PlatformPrefs.h"

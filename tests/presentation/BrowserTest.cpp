@@ -1,4 +1,4 @@
-#include "services/DesktopBrowser.h"
+#include "platform/services/DesktopBrowser.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
-#include "services/RecordingBrowser.h"
+#include "platform/services/RecordingBrowser.h"
 
 namespace {
 

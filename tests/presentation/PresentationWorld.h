@@ -10,10 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
+#include "platform/services/RecordingBrowser.h"
+#include "platform/services/RecordingNotifications.h"
 #include "presentation/MainIconSound.h"
 #include "presentation/SoundManager.h"
-#include "services/RecordingBrowser.h"
-#include "services/RecordingNotifications.h"
 
 // A world for the presentation components: the built game's data and clips, a device that
 // records what it plays, the recording browser and notifications, and no camera (a screen pixel

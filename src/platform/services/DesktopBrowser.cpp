@@ -1,4 +1,4 @@
-#include "services/DesktopBrowser.h"
+#include "platform/services/DesktopBrowser.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

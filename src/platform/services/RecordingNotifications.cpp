@@ -1,4 +1,4 @@
-#include "services/RecordingNotifications.h"
+#include "platform/services/RecordingNotifications.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "services/RecordingBrowser.h"
+#include "platform/services/RecordingBrowser.h"
 
 #include "engine/Log.h"
 

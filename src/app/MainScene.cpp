@@ -1,7 +1,7 @@
-#include "core/MainScene.h"
+#include "app/MainScene.h"
 
+#include "app/ScreenFiles.h"
 #include "core/CoreTypes.h"
-#include "core/ScreenFiles.h"
 #include "customers/CustomerTypes.h"
 #include "engine/SceneFile.h"
 #include "engine/ui/UiTypes.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/NotificationService.h"
+#include "platform/services/NotificationService.h"
 
 // Notifications that are only recorded, for tests and the scenario runner. The desktop uses
 // it too for now (it logs each reminder): showing a desktop notification while the game is

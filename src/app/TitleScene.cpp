@@ -1,7 +1,7 @@
-#include "core/TitleScene.h"
+#include "app/TitleScene.h"
 
+#include "app/ScreenFiles.h"
 #include "core/CoreTypes.h"
-#include "core/ScreenFiles.h"
 #include "engine/SceneFile.h"
 #include "engine/ui/UiTypes.h"
 #include "presentation/PresentationTypes.h"

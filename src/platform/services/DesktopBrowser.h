@@ -5,7 +5,7 @@
 
 #include <sys/types.h>
 
-#include "services/BrowserService.h"
+#include "platform/services/BrowserService.h"
 
 // Opens pages in the desktop's browser with xdg-open. The address is handed over as a single
 // argument of the program, with no shell in between, so nothing in it can become a command.

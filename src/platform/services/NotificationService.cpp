@@ -1,4 +1,4 @@
-#include "services/NotificationService.h"
+#include "platform/services/NotificationService.h"
 
 #include <nlohmann/json.hpp>
 

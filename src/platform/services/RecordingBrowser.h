@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/BrowserService.h"
+#include "platform/services/BrowserService.h"
 
 // The headless browser: opens nothing, remembers every address it accepted, and refuses the
 // same addresses the desktop does.

@@ -1,4 +1,4 @@
-#include "services/BrowserService.h"
+#include "platform/services/BrowserService.h"
 
 #include <algorithm>
 #include <cctype>

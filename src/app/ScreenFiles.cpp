@@ -1,4 +1,4 @@
-#include "core/ScreenFiles.h"
+#include "app/ScreenFiles.h"
 
 #include <filesystem>
 #include <vector>
