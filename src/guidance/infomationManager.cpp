@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
-#include "story/eventInfomation.h"
 #include "guidance/IntCommand.h"
 #include "guidance/infomation.h"
 
@@ -137,7 +136,7 @@ void infomationManager::AddFoodInfo(int foodID) {
 void infomationManager::AddEventInfo(int customerID, int eventID) {
   engine::GameObject* banner = CreateBanner(addEventWindow, kEventY);
   if (!banner) return;
-  if (auto* info = banner->GetComponent<eventInfomation>()) info->SetInfo(customerID, eventID);
+  if (auto* info = banner->GetComponent<EventNoticeContent>()) info->SetInfo(customerID, eventID);
 }
 
 void infomationManager::NewCustomerInfo(int customerID) {

@@ -12,6 +12,16 @@ class GameObject;
 class SceneLinks;
 }
 
+// The content of a story's notice banner (story's eventInfomation): the customer and the story
+// it announces, two numbers, so it is set through this interface rather than a message.
+class EventNoticeContent {
+ public:
+  virtual void SetInfo(int charID, int eventID) = 0;
+
+ protected:
+  ~EventNoticeContent() = default;
+};
+
 // The notice board: announcement banners (a dish levelled up, a new dish, a story event, a new
 // customer) wait in four queues and come one at a time, ordered by kind; short floating
 // messages (no room, no money, no cook points, any text) appear at once.
