@@ -14,6 +14,7 @@ class PerformanceManager : public engine::Behaviour<PerformanceManager> {
 // parent of every customer).
 class InputManager : public engine::Behaviour<InputManager> {
  public:
+  static constexpr const char* kObjectName = "InputManager";
   template <class... A>
   void Configure(A&...) {}
 };

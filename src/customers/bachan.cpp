@@ -91,8 +91,9 @@ void bachan::Awake() {
 }
 
 void bachan::RegisterMessages(engine::MessageTable& table) {
-  table.On(kToCook, [this] { ChangeState(STATE::COOK); });
-  table.On(kToIdle, [this] { toIdle(); });
+  table.On(foodTimer::kToCook, [this] { ChangeState(STATE::COOK); });
+  table.On(foodTimer::kToIdle, [this] { toIdle(); });
+  table.On(foodTimer::kOnIsFoodTimer, [this] { isFoodTimer = true; });
 }
 
 void bachan::RemapReferences(const engine::CloneMap& map) {

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "food/foodTimer.h"
 
 namespace engine {
 class CloneMap;
@@ -26,10 +27,7 @@ class bachan : public engine::Behaviour<bachan> {
   enum class STATE { IDLE0 = 0, IDLE1, IDLE2, COOK, SLEEP0, SLEEP1, SLEEP2, DRINK0, DRINK1, DRINK2, WASH, MAX };
   static constexpr int stateMax = static_cast<int>(STATE::MAX);
 
-  static constexpr const char* kObjectName = "bachan";
-  // Messages of the cooking queue.
-  static constexpr const char* kToCook = "toCook";
-  static constexpr const char* kToIdle = "toIdle";
+  static constexpr const char* kObjectName = foodTimer::kBachan;
 
   static constexpr float animSpeed = 0.15f;
   static constexpr int animOrderLength = 16;

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "food/foodManager.h"
 
 namespace engine {
 class Config;
@@ -21,7 +22,7 @@ class eatTimer;
 // One visit: the customer walks in, sits, orders dishes one at a time from the stock, eats
 // them, waits to be paid, may stay for its story, and walks out. A state machine driven by
 // the frame, its timers and the messages of the bubbles the player taps.
-class baseCustomer : public engine::Behaviour<baseCustomer> {
+class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
  public:
   enum class STATE { WALK = 0, STANDWAIT, SITWAIT, REQUEST, EAT, PAY, STORY, OUT };
   enum class ENTRYSIDE { SIDEA = 0, SIDEB };
@@ -117,8 +118,8 @@ class baseCustomer : public engine::Behaviour<baseCustomer> {
   void OnIsBackGroundCustomer() { isBackGroundCustomer = true; }
   // Serving and eating.
   int GetFoodIndex(int id) const;
-  void AddFood(engine::GameObject* food);
-  void LoadAddFood(engine::GameObject* food, int i);
+  void AddFood(engine::GameObject* food) override;
+  void LoadAddFood(engine::GameObject* food, int i) override;
   void Eat();
   void Bye();
   void QuickOrder();

@@ -6,8 +6,8 @@
 
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
+#include "core/PerformanceManager.h"
 #include "core/gameManager.h"
-#include "customers/baseCustomer.h"
 #include "engine/DataSheet.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
@@ -434,13 +434,13 @@ void foodManager::RegisterInspection() {
 }
 
 void foodManager::SetTableFood(engine::GameObject* dummy, int id, engine::GameObject* customer, bool isLoad, int i) {
-  baseCustomer* visit = customer ? customer->GetComponent<baseCustomer>() : nullptr;
+  TableGuest* visit = customer ? customer->GetComponent<TableGuest>() : nullptr;
   if (!dummy || !visit || !tableFood) {
     engine::Log::Error("料理を置く場所か客か料理のひな形がありません。");
     return;
   }
   // Served dishes sort among the customers and tables, so they live on the floor layer.
-  engine::GameObject* floor = world().Find(customerManager::kInputManager);
+  engine::GameObject* floor = world().Find(InputManager::kObjectName);
   engine::GameObject* food = world().Instantiate(tableFood.get(), floor);
   food->SetPosition(dummy->position());
   food->localRotation = 0;

@@ -17,6 +17,18 @@ class GameObject;
 class SceneLinks;
 }
 
+// A customer at a table, as the kitchen puts a dish before it (customers' baseCustomer).
+class TableGuest {
+ public:
+  // A dish served now.
+  virtual void AddFood(engine::GameObject* food) = 0;
+  // A dish of a restored visit back into table slot i.
+  virtual void LoadAddFood(engine::GameObject* food, int i) = 0;
+
+ protected:
+  ~TableGuest() = default;
+};
+
 // The dish catalogue: the 64 dishes of the sheet "Data/foodParam" with the player's progress
 // on each (level, experience, unlocked, new mark). Cooking gives a dish experience, levels
 // unlock the dishes that grow out of it, and every level-up and unlock goes to the notices.

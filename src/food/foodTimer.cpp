@@ -59,7 +59,7 @@ void foodTimer::Add(int id, bool isDouble) {
   if (stack.size() == 1) {
     Init();
     // At the stove she starts the sizzle herself.
-    if (engine::GameObject* grandma = world().Find(bachan::kObjectName)) grandma->SendMessage(bachan::kToCook);
+    if (engine::GameObject* grandma = world().Find(kBachan)) grandma->SendMessage(kToCook);
   }
   ShowStackNum();
 }
@@ -136,7 +136,7 @@ void foodTimer::FinishBatch() {
     Init();
     return;
   }
-  if (engine::GameObject* grandma = world().Find(bachan::kObjectName)) grandma->SendMessage(bachan::kToIdle);
+  if (engine::GameObject* grandma = world().Find(kBachan)) grandma->SendMessage(kToIdle);
   if (SoundManager* sound = scriptManager::soundManagerScript(world())) sound->StopSpecialSE();
   world().DestroyImmediate(gameObject());
 }
@@ -166,8 +166,7 @@ void foodTimer::Load() {
       continue;
     }
     Add(id, StoredValue::GetBool(kDoubleXPKey + std::to_string(i)).value_or(false));
-    if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
-      if (bachan* cook = grandma->GetComponent<bachan>()) cook->isFoodTimer = true;
+    if (engine::GameObject* grandma = world().Find(kBachan)) grandma->SendMessage(kOnIsFoodTimer);
   }
   // The batch at the front has cooked for no less than nothing and no longer than it takes.
   if (isCooking) cookTime = StoredValue::GetFloat(kCookTimeKey, 0, cookFinishTime).value_or(0);

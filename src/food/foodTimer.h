@@ -22,6 +22,12 @@ class Text;
 class foodTimer : public engine::Behaviour<foodTimer> {
  public:
   static constexpr const char* kObjectName = "foodTimer";
+  // The grandmother at the stove and what the queue tells her: go to the stove, leave it, and
+  // (after a restored queue) that she is already there.
+  static constexpr const char* kBachan = "bachan";
+  static constexpr const char* kToCook = "toCook";
+  static constexpr const char* kToIdle = "toIdle";
+  static constexpr const char* kOnIsFoodTimer = "OnIsFoodTimer";
   static constexpr float gaugeLength = 41;
   static constexpr float gaugeHeight = 7;
   static constexpr float hurrySeconds = 0.5f;
