@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -46,6 +48,18 @@ class scriptManager {
   static customerManager* customerManagerScript(engine::World& world);
   static eventDataManager* eventDataManagerScript(engine::World& world);
   static tutorialManager* tutorialManagerScript(engine::World& world);
+
+  // The component that implements I (an interface of the caller's layer) on the scene object
+  // named I::kObjectName: how a layer asks a manager above it, which it cannot name. Looked up
+  // at every call; a failed lookup logs and yields null as the accessors do.
+  template <class I>
+  static I* Find(engine::World& world) {
+    engine::GameObject* object = world.Find(I::kObjectName);
+    if (I* found = object ? object->GetComponent<I>() : nullptr) return found;
+    engine::Log::Error(std::string(I::kObjectName) + "が見つかりません。");
+    engine::Log::DebuggerBreak();
+    return nullptr;
+  }
 
   // The lookup every accessor makes.
   template <class T>

@@ -115,6 +115,7 @@ void baseCustomer::RegisterMessages(engine::MessageTable& table) {
   table.OnInt(customerManager::kLoadMessage, [this](int index) { Load(index); });
   table.OnInt(customerManager::kBackGroundStartMessage, [this](int day) { BackGroundStart(day); });
   table.On(customerManager::kOnIsBackGroundCustomerMessage, [this] { OnIsBackGroundCustomer(); });
+  table.On(tutorialManager::kQuickOrder, [this] { QuickOrder(); });
 }
 
 void baseCustomer::Awake() {

@@ -16,7 +16,7 @@
 #include "engine/World.h"
 #include "customers/bachan.h"
 #include "guidance/infomationManager.h"
-#include "presentation/TutorialGate.h"
+#include "guidance/tutorialManager.h"
 #include "story/eventDataManager.h"
 
 namespace {
@@ -166,9 +166,9 @@ bool customerManager::ReadSheets() {
 }
 
 void customerManager::Update() {
-  int tutorial = TutorialProgress();
+  const tutorialManager::PROGRESS tutorial = tutorialManager::Progress(world());
   if (bachan::isStoryStop || gameManager::windowOpen > 0) return;
-  if (tutorial != kTutorialNone && tutorial != kTutorialCustomer) return;
+  if (tutorial != tutorialManager::PROGRESS::NONE && tutorial != tutorialManager::PROGRESS::CUSTOMER) return;
   spanTime -= world().time().deltaTime;
   if (spanTime < 0) {
     CalcNextSpanTime();
@@ -190,7 +190,7 @@ void customerManager::CalcNextSpanTime() {
 
 void customerManager::EntryCustomer() {
   engine::Log::Debug("customerNow : " + std::to_string(customerNow));
-  bool tutorialStep = TutorialProgress() == kTutorialCustomer;
+  bool tutorialStep = tutorialManager::Progress(world()) == tutorialManager::PROGRESS::CUSTOMER;
   // During the tutorial's customer step only its first customer comes.
   if (tutorialStep && !isFirstCostomer) return;
   if (!hasEmptyPlace()) {
@@ -237,8 +237,6 @@ int customerManager::Today() const {
 }
 
 eventDataManager* customerManager::Story() const { return scriptManager::eventDataManagerScript(world()); }
-
-int customerManager::TutorialProgress() const { return static_cast<int>(::TutorialProgress(world())); }
 
 // Finished when the last of the consecutive events from event 0 is open; a customer without
 // any event has no story to finish and keeps coming.
@@ -318,11 +316,11 @@ int customerManager::ChoiceCustomer(int createDay) {
     if (at(kPairB).isInShop && main->isExist(kPairA)) main->Delete(kPairA);
   }
   int result = main->Get();
-  int tutorial = TutorialProgress();
-  if (isFirstCostomer && tutorial == kTutorialCustomer) {
+  const tutorialManager::PROGRESS tutorial = tutorialManager::Progress(world());
+  if (isFirstCostomer && tutorial == tutorialManager::PROGRESS::CUSTOMER) {
     result = 0;
     isFirstCostomer = false;
-  } else if (isFirstCostomer && tutorial == kTutorialNone && result != -1) {
+  } else if (isFirstCostomer && tutorial == tutorialManager::PROGRESS::NONE && result != -1) {
     // Without the tutorial's customer step the first customer is simply the first one chosen;
     // otherwise every later arrival would keep the first customer's short interval.
     isFirstCostomer = false;
@@ -348,7 +346,7 @@ int customerManager::CalcCustomerPosition(int id) {
   }
   int chosen = place[static_cast<size_t>(world().random().Range(0, static_cast<int>(place.size())))];
   // The tutorial seats its customer at place 0, when that place is free.
-  if (TutorialProgress() == kTutorialCustomer && place.front() == 0) chosen = 0;
+  if (tutorialManager::Progress(world()) == tutorialManager::PROGRESS::CUSTOMER && place.front() == 0) chosen = 0;
   isUsedPlace[static_cast<size_t>(chosen)] = id;
   return chosen;
 }

@@ -32,9 +32,6 @@ class customerManager : public engine::Behaviour<customerManager> {
   static constexpr int animMax = 24;
   // Customers below this identifier are the everyday regulars without a story.
   static constexpr int firstStoryCustomer = 2;
-  // Tutorial progress values the roster tells apart.
-  static constexpr int kTutorialCustomer = 1;
-  static constexpr int kTutorialNone = 3;
 
   static constexpr const char* kCustomerSheet = "Data/customer";
   static constexpr const char* kEventOpenSheet = "Data/eventOpen";
@@ -164,7 +161,6 @@ class customerManager : public engine::Behaviour<customerManager> {
   static bool ValidPlace(int placeIndex) { return placeIndex >= 0 && placeIndex < placeMax; }
   // The story progress; null (logged by the registry) when the scene has none.
   eventDataManager* Story() const;
-  int TutorialProgress() const;
   const EVENTPARAM& Event(int customerID, int eventID) const;
   bool isStoryFinished(int c) const;
   bool isAnyoneComing(int day) const;

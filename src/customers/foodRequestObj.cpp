@@ -13,8 +13,7 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "food/foodManager.h"
-#include "food/tutorialLink.h"
-#include "presentation/TutorialGate.h"
+#include "guidance/tutorialManager.h"
 
 void foodRequestObj::Configure(engine::Config&, engine::SceneLinks&) {}
 
@@ -33,7 +32,7 @@ void foodRequestObj::SetFoodID(int dish) {
 void foodRequestObj::OnPointerDown(const engine::PointerEvent&) { OnTap(); }
 
 void foodRequestObj::OnTap() {
-  if (ScreenInFrontOfBubbles(world()) || !TutorialAllowsServing(world())) return;
+  if (ScreenInFrontOfBubbles(world()) || !tutorialManager::AllowsServing(world())) return;
   engine::GameObject* bubble = gameObject()->parent();
   engine::GameObject* customerObject = bubble ? bubble->parent() : nullptr;
   baseCustomer* customer = customerObject ? customerObject->GetComponent<baseCustomer>() : nullptr;
@@ -56,5 +55,5 @@ void foodRequestObj::OnTap() {
   customer->isSitEat = true;
   foods->SetTableFood(tablePoint, id, customerObject, false, 0);
   bubble->SendMessage(foodRequest::kDeleteRequest, id);
-  tutorialLink::TapButton(world());
+  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
 }

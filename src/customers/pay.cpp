@@ -1,10 +1,10 @@
 #include "customers/pay.h"
 
+#include "core/scriptManager.h"
 #include "customers/BubbleTapGate.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
-#include "food/tutorialLink.h"
 #include "guidance/tutorialManager.h"
 #include "presentation/SoundManager.h"
 
@@ -20,5 +20,5 @@ void pay::OnTap() {
   if (ScreenInFrontOfBubbles(world())) return;
   if (engine::GameObject* customer = gameObject()->parent()) customer->SendMessage(kBye);
   PlaySE(world(), SoundManager::SE::COIN);
-  tutorialLink::TapButton(world());
+  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
 }

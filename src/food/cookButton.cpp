@@ -10,7 +10,7 @@
 #include "food/CookOrder.h"
 #include "food/foodManager.h"
 #include "food/foodNode.h"
-#include "food/tutorialLink.h"
+#include "guidance/tutorialManager.h"
 #include "presentation/SoundManager.h"
 
 void cookButton::Configure(engine::Config& config, engine::SceneLinks& links) {
@@ -48,7 +48,7 @@ void cookButton::OnClick() {
     return;
   }
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  tutorialLink::TapButton(world());
+  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
   engine::GameObject* detail = world().Find(kFoodDetail);
   if (!cookWindow || !detail) {
     engine::Log::Error(std::string("調理ウィンドウを開けません（") + (cookWindow ? kFoodDetail : "cookWindow") +

@@ -10,7 +10,7 @@
 #include "food/foodManager.h"
 #include "food/foodStockManager.h"
 #include "food/foodWindow.h"
-#include "food/tutorialLink.h"
+#include "guidance/tutorialManager.h"
 #include "presentation/HideWindow.h"
 #include "presentation/SoundManager.h"
 
@@ -60,7 +60,7 @@ void cookWindowButton::OnClick() {
   if (foodStockManager* stock = scriptManager::foodStockManagerScript(world())) stock->Stack(id, false);
   if (gameManager* game = scriptManager::gameManagerScript(world())) game->SubMoney(cookCost);
   if (foodManager* foods = scriptManager::foodManagerScript(world())) foods->deleteNew(id);
-  tutorialLink::TapButton(world());
+  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
   CloseWindows();
 }
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "food/foodManager.h"
-#include "food/tutorialLink.h"
 #include "guidance/infomationManager.h"
+#include "guidance/tutorialManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/localizeManager.h"
 
@@ -44,7 +44,7 @@ void foodStock::Create(int id) {
   reserveNum = 0;
   ShowDish();
   ShowNum();
-  tutorialLink::FoodComp(world());
+  tutorialManager::isFoodComp = true;
 }
 
 void foodStock::Create(int id, int num, int /*reserve*/) {
@@ -89,7 +89,7 @@ void foodStock::OnClick() {
   }
   engine::GameObject* window = world().Instantiate(cookWindow.get(), detail);
   window->SendMessage(kSetFoodID, foodID);
-  tutorialLink::TapButton(world());
+  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
 }
 
 int foodStock::NumPerCook() const {

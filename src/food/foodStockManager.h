@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "guidance/tutorialManager.h"
 
 namespace engine {
 class Config;
@@ -19,7 +20,7 @@ class RandomEntry;
 // slots until counter tables are built). It turns a cook order into spent cook points and a
 // queued batch, puts finished batches into slots, tells whether another batch will fit once
 // the queue is done, and chooses which stocked dish a customer orders.
-class foodStockManager : public engine::Behaviour<foodStockManager> {
+class foodStockManager : public engine::Behaviour<foodStockManager>, public DishStock {
  public:
   static constexpr int stockMax = 6;
   static constexpr int ORDERMAX = 3;
@@ -66,7 +67,7 @@ class foodStockManager : public engine::Behaviour<foodStockManager> {
 
   // Reading the slots: by slot index, or the number-th occupied slot from slot 0.
   int GetFoodID(int index) const;
-  int GetFoodIDfromFirst(int number) const;
+  int GetFoodIDfromFirst(int number) const override;
   int GetFoodNumFromFirst(int number) const;
 
   // Saved stock and queue, called by the game controller.

@@ -10,7 +10,7 @@
 #include "food/foodListContent.h"
 #include "food/foodManager.h"
 #include "food/foodStockList.h"
-#include "food/tutorialLink.h"
+#include "guidance/tutorialManager.h"
 #include "presentation/HideWindow.h"
 #include "presentation/baseWindow.h"
 
@@ -55,7 +55,7 @@ void foodWindow::OnEnable() {
   Reset();
   ShowTablesAndCompleteButton();
   FirstCreateComp();
-  tutorialLink::TapButton(world());
+  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
 }
 
 void foodWindow::ShowTablesAndCompleteButton() {

@@ -10,8 +10,9 @@ namespace engine {
 class Config;
 }
 
-// Where the walk-through puts its speech bubble and its two touch-blocking panels as it enters
-// each step, in scene units. It belongs to the scene's layout (the places of the menu icon, the
+// Where the walk-through puts its speech bubble and its two touch-blocking panels, in scene
+// units, keyed by the step whose end places them (the step being left, as the walk-through's
+// table of steps lists them: "state": 2 is applied on the way from OPEN_DISH_LIST to COOK). It belongs to the scene's layout (the places of the menu icon, the
 // dish list, the cook window, the counter and the first seat), so the scene file gives it:
 //   "layout": [{"state": 2, "bubble": [28, -96], "panels": [[0, 550], [0, -734]]}, ...]
 class tutorialLayout {

@@ -4,14 +4,12 @@
 
 #include "core/PreferenceStore.h"
 #include "core/scriptManager.h"
-#include "customers/baseCustomer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "food/foodStockManager.h"
 #include "guidance/HelpManager.h"
 #include "guidance/effectManager.h"
 #include "presentation/SoundManager.h"
@@ -32,6 +30,16 @@ constexpr float kIntroFadeSpeed = 0.25f;  // alpha per second: a 4 s fade
 }  // namespace
 
 const char* tutorialManager::ProgressName(PROGRESS p) { return kProgressNames[static_cast<int>(p)]; }
+
+tutorialManager::PROGRESS tutorialManager::Progress(engine::World& world) {
+  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
+  return tutorial ? tutorial->GetProgress() : PROGRESS::NONE;
+}
+
+bool tutorialManager::AllowsServing(engine::World& world) {
+  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
+  return !tutorial || tutorial->IsOver() || tutorial->state == SERVE;
+}
 
 void tutorialManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
@@ -75,13 +83,13 @@ void tutorialManager::Start() {
   progress = PROGRESS::NONE;
   DestroyOverlay();
   DestroyIntroduction();
-  state = kSkipped;
+  state = SKIPPED;
 }
 
 void tutorialManager::Update() {
   switch (state) {
-    case -2: IntroWait(); break;
-    case -1: IntroFade(); break;
+    case HELP_AND_INTRO: IntroWait(); break;
+    case INTRO_FADE: IntroFade(); break;
     default:
       KeepReachable();
       FrameOrTapStep();
@@ -93,14 +101,14 @@ void tutorialManager::IntroWait() {
   if (HelpOpen()) return;
   if (Tapped()) bgOldFadeOutCount = bgOldFadeOutTime;
   bgOldFadeOutCount += world().time().deltaTime;
-  if (bgOldFadeOutCount >= bgOldFadeOutTime) state = -1;
+  if (bgOldFadeOutCount >= bgOldFadeOutTime) state = INTRO_FADE;
 }
 
 void tutorialManager::IntroFade() {
   auto* picture = bgOld ? bgOld->GetComponent<engine::Image>() : nullptr;
   if (!picture) {
     DestroyIntroduction();
-    state = 0;
+    state = FIRST_TAP;
     return;
   }
   engine::Color faded = picture->color;
@@ -110,45 +118,45 @@ void tutorialManager::IntroFade() {
   if (auto* board = textBoard ? textBoard->GetComponent<engine::Image>() : nullptr) board->color = faded;
   if (faded.a <= 0) {
     DestroyIntroduction();
-    state = 0;
+    state = FIRST_TAP;
   }
 }
 
 void tutorialManager::FrameOrTapStep() {
   switch (state) {
-    case 0:
+    case FIRST_TAP:
       if (HelpOpen() || !Tapped()) return;
       PlayOk();
       ShowOverlay(false);
       ShowBubble(false);
       progress = PROGRESS::CUSTOMER;
-      state = 1;
+      state = WAIT_SEATED;
       return;
-    case 1:
+    case WAIT_SEATED:
       if (!isSitWait) return;
       progress = PROGRESS::DOING;
-      state = 2;
+      state = OPEN_DISH_LIST;
       AskOpenDishList();
       return;
-    case 5:
+    case WAIT_COOKED:
       if (!isFoodComp) return;
       ShowBubble(true);
       ShowOverlay(true);
-      PlacePanels(5);
-      state = 6;
+      PlacePanels(WAIT_COOKED);
+      state = SHOW_DISH;
       return;
-    case 6:
+    case SHOW_DISH:
       if (!Tapped()) return;
       PlayOk();
-      state = 7;
+      state = SERVE;
       AskServe();
       return;
-    case 8:
+    case WAIT_EATEN:
       if (!isEatWeight) return;
-      state = 9;
+      state = COLLECT;
       AskPay();
       return;
-    case 12:
+    case CLOSING:
       if (!Tapped()) return;
       Finish();
       return;
@@ -159,13 +167,13 @@ void tutorialManager::FrameOrTapStep() {
 
 void tutorialManager::TapButton() {
   switch (state) {
-    case 2: state = 3; AskCook(); break;
-    case 3: state = 4; AskConfirm(); break;
-    case 4: state = 5; AwaitDish(); break;
-    case 7: state = 8; AwaitPay(); break;
-    case 9: state = 10; AskStock(); break;
-    case 10: state = 11; AskConfirmAgain(); break;
-    case 11: state = 12; Closing(); break;
+    case OPEN_DISH_LIST: state = COOK; AskCook(); break;
+    case COOK: state = CONFIRM_COOK; AskConfirm(); break;
+    case CONFIRM_COOK: state = WAIT_COOKED; AwaitDish(); break;
+    case SERVE: state = WAIT_EATEN; AwaitPay(); break;
+    case COLLECT: state = COOK_FOR_STOCK; AskStock(); break;
+    case COOK_FOR_STOCK: state = CONFIRM_AGAIN; AskConfirmAgain(); break;
+    case CONFIRM_AGAIN: state = CLOSING; Closing(); break;
     default: break;
   }
 }
@@ -173,28 +181,29 @@ void tutorialManager::TapButton() {
 // The blocking panels leave only what the step asks for, but a window can still go (a close
 // button in the free strip, a notice, the quit panel's way back): then the step asks again for
 // what opens it. Without a customer or a dish left to show, the walk-through goes on to its
-// closing words instead of waiting for ever. Step 8 waits for the pay bubble, which eating brings.
+// closing words instead of waiting for ever. WAIT_EATEN waits for the pay bubble, which eating
+// brings.
 void tutorialManager::KeepReachable() {
   const bool customer = Exists(kCustomerObject);
   switch (state) {
-    case 3:
-      if (!Exists(kDishList)) state = 2, AskOpenDishList();
+    case COOK:
+      if (!Exists(kDishList)) state = OPEN_DISH_LIST, AskOpenDishList();
       break;
-    case 4:
+    case CONFIRM_COOK:
       if (Exists(kCookWindow)) break;
-      if (Exists(kDishList)) state = 3, AskCook();
-      else state = 2, AskOpenDishList();
+      if (Exists(kDishList)) state = COOK, AskCook();
+      else state = OPEN_DISH_LIST, AskOpenDishList();
       break;
-    case 7: case 8: case 9:
-      if (!customer) state = 12, Closing();
+    case SERVE: case WAIT_EATEN: case COLLECT:
+      if (!customer) state = CLOSING, Closing();
       break;
-    case 10:
-      if (!StockHasDish()) state = 12, Closing();
+    case COOK_FOR_STOCK:
+      if (!StockHasDish()) state = CLOSING, Closing();
       break;
-    case 11:
+    case CONFIRM_AGAIN:
       if (Exists(kCookWindow)) break;
-      if (StockHasDish()) state = 10, AskStock();
-      else state = 12, Closing();
+      if (StockHasDish()) state = COOK_FOR_STOCK, AskStock();
+      else state = CLOSING, Closing();
       break;
     default:
       break;
@@ -206,7 +215,7 @@ void tutorialManager::Finish() {
   progress = PROGRESS::NONE;
   DestroyOverlay();
   if (!PreferenceStore::HasKey(kHelpKey)) PreferenceStore::SetInt(kHelpKey, 1);
-  state = kFinished;
+  state = FINISHED;
 }
 
 // --- The steps ----------------------------------------------------------------------------
@@ -221,7 +230,7 @@ void tutorialManager::AskOpenDishList() {
   ShowOverlay(true);
   ShowBubble(true);
   Pointer(2);
-  PlacePanels(1);
+  PlacePanels(WAIT_SEATED);
 }
 
 void tutorialManager::AskCook() {
@@ -229,22 +238,22 @@ void tutorialManager::AskCook() {
   SetBubblePicture(1);
   MirrorBubble(false);
   MirrorText(false);
-  PlaceBubble(2);
+  PlaceBubble(OPEN_DISH_LIST);
   SetText(1);
   MoveText({0, 0});
   Pointer(3);
   if (foodWindow) foodWindow->SetActive(true);
-  PlacePanels(2);
+  PlacePanels(OPEN_DISH_LIST);
 }
 
 void tutorialManager::AskConfirm() {
   SetOverlayPicture(2, true);
   MirrorBubble(true);
-  PlaceBubble(3);
+  PlaceBubble(COOK);
   SetText(2);
   MirrorText(true);
   Pointer(4);
-  PlacePanels(3);
+  PlacePanels(COOK);
 }
 
 void tutorialManager::AwaitDish() {
@@ -252,30 +261,30 @@ void tutorialManager::AwaitDish() {
   SetOverlayPicture(3, false);
   ShowBubble(false);
   MirrorBubble(false);
-  PlaceBubble(4);
+  PlaceBubble(CONFIRM_COOK);
   SetText(3);
   MirrorText(false);
   RemovePointer();
-  PlacePanels(4);
+  PlacePanels(CONFIRM_COOK);
 }
 
 void tutorialManager::AskServe() {
   ShowOverlay(false);
-  PlaceBubble(6);
+  PlaceBubble(SHOW_DISH);
   SetText(4);
   Pointer(6);
   QuickOrder();
-  PlacePanels(6);
+  PlacePanels(SHOW_DISH);
 }
 
 void tutorialManager::AwaitPay() {
-  PlaceBubble(7);
+  PlaceBubble(SERVE);
   SetText(5);
   RemovePointer();
 }
 
 void tutorialManager::AskPay() {
-  PlaceBubble(8);
+  PlaceBubble(WAIT_EATEN);
   ShowBubble(true);
   SetText(6);
   Pointer(7);
@@ -287,20 +296,20 @@ void tutorialManager::AskStock() {
   SetBubblePicture(2);
   MirrorBubble(false);
   MirrorText(false);
-  PlaceBubble(9);
+  PlaceBubble(COLLECT);
   SetText(7);
   Pointer(8);
-  PlacePanels(9);
+  PlacePanels(COLLECT);
 }
 
 void tutorialManager::AskConfirmAgain() {
   SetOverlayPicture(4, true);
   MirrorBubble(true);
-  PlaceBubble(10);
+  PlaceBubble(COOK_FOR_STOCK);
   SetText(8);
   MirrorText(true);
   Pointer(9);
-  PlacePanels(10);
+  PlacePanels(COOK_FOR_STOCK);
 }
 
 void tutorialManager::Closing() {
@@ -310,10 +319,10 @@ void tutorialManager::Closing() {
   ShowBubble(true);
   MirrorBubble(true);
   MirrorText(true);
-  PlaceBubble(11);
+  PlaceBubble(CONFIRM_AGAIN);
   SetText(9);
   MoveText({-4, 11});
-  PlacePanels(11);
+  PlacePanels(CONFIRM_AGAIN);
 }
 
 // --- Pieces -------------------------------------------------------------------------------
@@ -325,7 +334,7 @@ bool tutorialManager::Tapped() const { return world().input().GetPointerDown(); 
 bool tutorialManager::Exists(const char* name) const { return world().Find(name) != nullptr; }
 
 bool tutorialManager::StockHasDish() const {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  const DishStock* stock = scriptManager::Find<DishStock>(world());
   return stock && stock->GetFoodIDfromFirst(0) != -1;
 }
 
@@ -351,9 +360,9 @@ void tutorialManager::SetBubblePicture(int index) {
   image->SetNativeSize();
 }
 
-void tutorialManager::PlaceBubble(int forState) {
+void tutorialManager::PlaceBubble(int leftState) {
   if (!hukidashi) return;
-  if (auto at = layout_.bubble(forState)) hukidashi->localPosition = {at->x, at->y, hukidashi->localPosition.z};
+  if (auto at = layout_.bubble(leftState)) hukidashi->localPosition = {at->x, at->y, hukidashi->localPosition.z};
 }
 
 void tutorialManager::MirrorBubble(bool mirrored) {
@@ -375,8 +384,8 @@ void tutorialManager::MoveText(engine::Vec2 local) {
   if (text) text->localPosition = {local.x, local.y, text->localPosition.z};
 }
 
-void tutorialManager::PlacePanels(int forState) {
-  auto at = layout_.panels(forState);
+void tutorialManager::PlacePanels(int leftState) {
+  auto at = layout_.panels(leftState);
   if (!at) return;
   if (touchStop) touchStop->localPosition = {(*at)[0].x, (*at)[0].y, touchStop->localPosition.z};
   if (touchStop2) touchStop2->localPosition = {(*at)[1].x, (*at)[1].y, touchStop2->localPosition.z};
@@ -394,8 +403,8 @@ void tutorialManager::PlayOk() { PlaySE(world(), SoundManager::SE::BUTTON_OK); }
 
 void tutorialManager::QuickOrder() {
   engine::GameObject* customer = world().Find(kCustomerObject);
-  if (auto* visit = customer ? customer->GetComponent<baseCustomer>() : nullptr) visit->QuickOrder();
-  else engine::Log::Warning(std::string(kCustomerObject) + " がいないため、注文を急がせられません");
+  if (!customer || !customer->SendMessage(kQuickOrder))
+    engine::Log::Warning(std::string(kCustomerObject) + " がいないため、注文を急がせられません");
 }
 
 void tutorialManager::DestroyOverlay() {

@@ -8,30 +8,49 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "guidance/tutorialLayout.h"
+#include "presentation/TutorialGate.h"
 
 namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
+class World;
 }
+
+// What the walk-through asks of the dish stock (food's foodStockManager answers): the dish in
+// a stock place counted from the first, -1 where there is none.
+class DishStock {
+ public:
+  static constexpr const char* kObjectName = "foodStockManager";
+  virtual int GetFoodIDfromFirst(int number) const = 0;
+
+ protected:
+  ~DishStock() = default;
+};
 
 // The first-run walk-through: after the help pages and the introduction picture it leads the
 // player through one whole service (the first customer sits, a dish is cooked, served and paid
 // for) under a dark overlay with a speech bubble, a pointer and two panels that leave only a
 // strip of the screen to touch. When it ends it writes "Help", and from then on the game saves.
-class tutorialManager : public engine::Behaviour<tutorialManager> {
+class tutorialManager : public engine::Behaviour<tutorialManager>, public WalkThrough {
  public:
   // The phase the rest of the game reads.
   enum class PROGRESS { START = 0, CUSTOMER, DOING, NONE };
 
-  static constexpr const char* kObjectName = "tutorialManager";
+  // The walk-through's steps (the values of `state`), named after what each waits for.
+  enum STEP : int {
+    HELP_AND_INTRO = -2, INTRO_FADE = -1, FIRST_TAP = 0, WAIT_SEATED = 1, OPEN_DISH_LIST = 2,
+    COOK = 3, CONFIRM_COOK = 4, WAIT_COOKED = 5, SHOW_DISH = 6, SERVE = 7, WAIT_EATEN = 8,
+    COLLECT = 9, COOK_FOR_STOCK = 10, CONFIRM_AGAIN = 11, CLOSING = 12, FINISHED = 13, SKIPPED = 100,
+  };
+
+  static constexpr const char* kObjectName = WalkThrough::kObjectName;
   static constexpr const char* kTapButton = "TapButton";  // message: a player action happened
+  // Message to the walk-through's customer: order at once instead of after its wait.
+  static constexpr const char* kQuickOrder = "QuickOrder";
   static constexpr const char* kHelpKey = "Help";
   static constexpr const char* kHelpObject = "HelpManager";
   static constexpr const char* kCustomerObject = "customer(Clone)";
-  static constexpr int kFinished = 13;
-  static constexpr int kSkipped = 100;
-  static constexpr int kServeState = 7;  // the step at which the order bubble may be tapped
   static constexpr int kTextCount = 10;
 
   // Set by the customers and the stock when the walk-through's awaited moment comes; shared by
@@ -41,9 +60,14 @@ class tutorialManager : public engine::Behaviour<tutorialManager> {
   static bool isEatWeight;  // a customer's pay bubble appeared
 
   static const char* ProgressName(PROGRESS p);
+  // The walk-through's phase; NONE where the scene has none.
+  static PROGRESS Progress(engine::World& world);
+  // Whether a tap on a customer's order bubble may serve: in normal play, and during the
+  // walk-through only at its SERVE step.
+  static bool AllowsServing(engine::World& world);
 
   PROGRESS progress = PROGRESS::NONE;  // a first run configures START
-  int state = -2;
+  int state = HELP_AND_INTRO;
 
   // The overlay, bubble and the panels that block touches, configured.
   engine::Ref<engine::GameObject> bg;
@@ -71,6 +95,7 @@ class tutorialManager : public engine::Behaviour<tutorialManager> {
   void Update() override;
 
   PROGRESS GetProgress() const { return progress; }
+  bool IsOver() const override { return progress == PROGRESS::NONE; }
   void SetProgress(PROGRESS nextProgress) { progress = nextProgress; }
   // The player did what the current step asks (steps that advance by action); otherwise nothing.
   void TapButton();
@@ -93,28 +118,29 @@ class tutorialManager : public engine::Behaviour<tutorialManager> {
 
   // What each step shows and asks for; also used to go back a step when the player closed the
   // window the step was about.
-  void AskOpenDishList();  // entering step 2
-  void AskCook();          // entering step 3
-  void AskConfirm();       // entering step 4
-  void AwaitDish();        // entering step 5
-  void AskServe();         // entering step 7
-  void AwaitPay();         // entering step 8
-  void AskPay();           // entering step 9
-  void AskStock();         // entering step 10
-  void AskConfirmAgain();  // entering step 11
-  void Closing();          // entering step 12
+  void AskOpenDishList();  // entering OPEN_DISH_LIST
+  void AskCook();          // entering COOK
+  void AskConfirm();       // entering CONFIRM_COOK
+  void AwaitDish();        // entering WAIT_COOKED
+  void AskServe();         // entering SERVE
+  void AwaitPay();         // entering WAIT_EATEN
+  void AskPay();           // entering COLLECT
+  void AskStock();         // entering COOK_FOR_STOCK
+  void AskConfirmAgain();  // entering CONFIRM_AGAIN
+  void Closing();          // entering CLOSING
 
   // The pieces of a step.
   void ShowOverlay(bool shown);
   void ShowBubble(bool shown);
   void SetOverlayPicture(int index, bool nativeSize);
   void SetBubblePicture(int index);
-  void PlaceBubble(int forState);
+  // The layout is keyed by the step whose end places them: the step being left.
+  void PlaceBubble(int leftState);
   void MirrorBubble(bool mirrored);
   void MirrorText(bool mirrored);
   void SetText(int index);
   void MoveText(engine::Vec2 local);
-  void PlacePanels(int forState);
+  void PlacePanels(int leftState);
   void Pointer(int sceneID);
   void RemovePointer();
   void PlayOk();
@@ -124,5 +150,5 @@ class tutorialManager : public engine::Behaviour<tutorialManager> {
   void RegisterInspection();
 
   tutorialLayout layout_;
-  engine::Vec3 bubbleHome_;  // where the scene put the bubble: its place at step 1
+  engine::Vec3 bubbleHome_;  // where the scene put the bubble: its place at WAIT_SEATED
 };

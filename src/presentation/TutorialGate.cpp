@@ -2,15 +2,7 @@
 
 #include "core/scriptManager.h"
 
-tutorialManager::PROGRESS TutorialProgress(engine::World& world) {
-  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
-  return tutorial ? tutorial->GetProgress() : tutorialManager::PROGRESS::NONE;
-}
-
-bool TutorialIsOver(engine::World& world) { return TutorialProgress(world) == tutorialManager::PROGRESS::NONE; }
-
-bool TutorialAllowsServing(engine::World& world) {
-  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
-  return !tutorial || tutorial->GetProgress() == tutorialManager::PROGRESS::NONE ||
-         tutorial->state == tutorialManager::kServeState;
+bool TutorialIsOver(engine::World& world) {
+  const WalkThrough* tutorial = scriptManager::Find<WalkThrough>(world);
+  return !tutorial || tutorial->IsOver();
 }

@@ -109,14 +109,14 @@ TEST_F(BubbleTest, DuringTheWalkThroughOnlyItsServingStepServes) {
   auto* tutorial = Add<tutorialManager>(tutorialManager::kObjectName);
   tutorial->SetEnabled(false);  // only its phase and step matter here
   tutorial->progress = tutorialManager::PROGRESS::DOING;
-  tutorial->state = tutorialManager::kServeState - 1;
+  tutorial->state = tutorialManager::SHOW_DISH;
   engine::GameObject* bubble = OrderBubble(kMain);
   Tap(Icon(bubble));
   EXPECT_EQ(slot->foodNum, 3);
-  tutorial->state = tutorialManager::kServeState;
+  tutorial->state = tutorialManager::SERVE;
   Tap(Icon(bubble));
   EXPECT_EQ(slot->foodNum, 2);
-  EXPECT_EQ(tutorial->state, tutorialManager::kServeState + 1);
+  EXPECT_EQ(tutorial->state, tutorialManager::WAIT_EATEN);
 }
 
 // Taps behind the share, advertisement, review or conversation screen, or behind a window, do
