@@ -50,15 +50,22 @@ class scriptManager {
   static tutorialManager* tutorialManagerScript(engine::World& world);
 
   // The component that implements I (an interface of the caller's layer) on the scene object
-  // named I::kObjectName: how a layer asks a manager above it, which it cannot name. Looked up
-  // at every call; a failed lookup logs and yields null as the accessors do.
+  // named I::kObjectName: how a layer asks a manager above it, which it cannot name. Found and
+  // kept like the accessors' managers, and logged the same way when missing.
   template <class I>
   static I* Find(engine::World& world) {
+    static engine::Ref<engine::Component> slot;  // one class-wide cache slot per interface
+    if (engine::Component* cached = slot.get(); cached && &cached->world() == &world) return dynamic_cast<I*>(cached);
+    slot = nullptr;
     engine::GameObject* object = world.Find(I::kObjectName);
-    if (I* found = object ? object->GetComponent<I>() : nullptr) return found;
-    engine::Log::Error(std::string(I::kObjectName) + "が見つかりません。");
-    engine::Log::DebuggerBreak();
-    return nullptr;
+    I* found = object ? object->GetComponent<I>() : nullptr;
+    if (found) {
+      slot = dynamic_cast<engine::Component*>(found);
+    } else {
+      engine::Log::Error(std::string(I::kObjectName) + "が見つかりません。");
+      engine::Log::DebuggerBreak();
+    }
+    return found;
   }
 
   // The lookup every accessor makes.

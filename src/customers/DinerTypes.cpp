@@ -1,6 +1,5 @@
 #include "customers/CustomerTypes.h"
 
-#include "customers/TalkHukidashi.h"
 #include "customers/bachan.h"
 #include "customers/door.h"
 #include "customers/foodRequest.h"
@@ -15,6 +14,5 @@ void AddDinerTypes(engine::ComponentTypes& types) {
   types.Add<foodRequestObj>("foodRequestObj");
   types.Add<pay>("pay");
   types.Add<bachan>("bachan");
-  types.Add<TalkHukidashi>("TalkHukidashi");
   types.Add<placeFurniture>("placeFurniture");
 }

@@ -4,7 +4,8 @@
 
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
-#include "customers/TalkHukidashi.h"
+#include "customers/StoryProgress.h"
+#include "customers/baseCustomer.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,7 +15,6 @@
 #include "food/foodTimer.h"
 #include "guidance/effectManager.h"
 #include "presentation/SoundManager.h"
-#include "story/eventDataManager.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ void bachan::CreateStoryHukidashi() {
   bubble->SetPosition(gameObject()->position() + kStoryBubbleOffset);
   bubble->localRotation = 0;
   storyRequestData = bubble;
-  if (TalkHukidashi* talk = bubble->GetComponent<TalkHukidashi>()) talk->SetCustomerIndex(mainStoryIndex);
+  bubble->SendMessage(baseCustomer::kSetCustomerIndex, mainStoryIndex);
 }
 
 void bachan::Update() {
@@ -186,7 +186,7 @@ void bachan::Update() {
 
 // The main story's bubble is over her head exactly while its next chapter is new.
 void bachan::FollowMainStory() {
-  eventDataManager* events = scriptManager::eventDataManagerScript(world());
+  const StoryProgress* events = scriptManager::Find<StoryProgress>(world());
   if (!events) return;
   if (events->isNew(mainStoryIndex)) {
     CreateStoryHukidashi();

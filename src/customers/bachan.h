@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "customers/StoryProgress.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -38,7 +39,7 @@ class bachan : public engine::Behaviour<bachan> {
   // Our washing art has seven frames, as the washing order runs up to frame 7.
   static constexpr int washAnimMax = 7;
   // The character index of the main story in the story progress.
-  static constexpr int mainStoryIndex = 10;
+  static constexpr int mainStoryIndex = StoryProgress::mainStoryID;
 
   // A new story conversation is playing: arrivals, orders, eating, leaving, cooking and the
   // hurry taps stand still. Set and cleared by the story player; read all over the diner;

@@ -9,7 +9,7 @@
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "core/weekManager.h"
-#include "customers/TalkHukidashi.h"
+#include "customers/StoryProgress.h"
 #include "customers/bachan.h"
 #include "customers/eatTimer.h"
 #include "engine/GameObject.h"
@@ -25,7 +25,6 @@
 #include "guidance/infomationManager.h"
 #include "guidance/tutorialManager.h"
 #include "presentation/SoundManager.h"
-#include "story/eventDataManager.h"
 
 namespace {
 
@@ -398,7 +397,7 @@ void baseCustomer::CreateStoryRequest() {
   }
   engine::Vec3 at = gameObject()->position();
   engine::GameObject* bubble = CreateAttached(world(), StoryRequest.get(), gameObject(), {at.x - 10, at.y + 45, at.z - 1});
-  if (auto* talk = bubble ? bubble->GetComponent<TalkHukidashi>() : nullptr) talk->SetCustomerIndex(param->ID);
+  if (bubble) bubble->SendMessage(kSetCustomerIndex, param->ID);
 }
 
 void baseCustomer::Bye() {
@@ -423,7 +422,7 @@ void baseCustomer::Bye() {
 }
 
 bool baseCustomer::HasNewStory() const {
-  eventDataManager* story = scriptManager::eventDataManagerScript(world());
+  const StoryProgress* story = scriptManager::Find<StoryProgress>(world());
   return story && story->isNew(param->ID);
 }
 

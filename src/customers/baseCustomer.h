@@ -46,6 +46,8 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
   static constexpr const char* kEatMessage = "Eat";
   static constexpr const char* kByeMessage = "Bye";
   static constexpr const char* kStartWalkMessage = "StartWalk";
+  // Message to a story bubble: whose story it starts (int: the customer, or the main story).
+  static constexpr const char* kSetCustomerIndex = "SetCustomerIndex";
   static constexpr const char* kPayHukidashiClone = "payHukidashi(Clone)";
   static constexpr const char* kFoodRequestClone = "foodRequest(Clone)";
   static constexpr const char* kTimerGrp = "TimerGrp";

@@ -7,6 +7,7 @@
 #include "core/scriptManager.h"
 #include "core/gameManager.h"
 #include "core/weekManager.h"
+#include "customers/StoryProgress.h"
 #include "customers/customerSheets.h"
 #include "engine/DataSheet.h"
 #include "engine/GameObject.h"
@@ -17,14 +18,13 @@
 #include "customers/bachan.h"
 #include "guidance/infomationManager.h"
 #include "guidance/tutorialManager.h"
-#include "story/eventDataManager.h"
 
 namespace {
 
 constexpr const char* kMainPicker = "randomEntry";
 constexpr const char* kSparePicker = "randomEntry2";
-constexpr int kMainStory = eventDataManager::mainStoryID;
-constexpr int kStoryEventSlots = eventDataManager::eventMax;
+constexpr int kMainStory = StoryProgress::mainStoryID;
+constexpr int kStoryEventSlots = StoryProgress::eventMax;
 constexpr int kAllDays = static_cast<int>(weekManager::DAY::ALL);
 constexpr float kFirstCustomerSpan = 2;
 constexpr float kFeverSpanMin = 0.5f;
@@ -236,12 +236,12 @@ int customerManager::Today() const {
   return week ? week->GetDayNowIndex() : static_cast<int>(weekManager::DAY::Monday);
 }
 
-eventDataManager* customerManager::Story() const { return scriptManager::eventDataManagerScript(world()); }
+StoryProgress* customerManager::Story() const { return scriptManager::Find<StoryProgress>(world()); }
 
 // Finished when the last of the consecutive events from event 0 is open; a customer without
 // any event has no story to finish and keeps coming.
 bool customerManager::isStoryFinished(int c) const {
-  eventDataManager* story = Story();
+  StoryProgress* story = Story();
   if (!story) return false;
   int n = 0;
   while (n < kStoryEventSlots && story->isEventExist(c, n)) ++n;
@@ -444,7 +444,7 @@ void customerManager::AddSatisfaction(int customerID, int foodID) {
   if (!ValidCustomer(customerID) || customerID < firstStoryCustomer) return;
   PARAM& p = paramList[static_cast<size_t>(customerID)];
   p.satisfaction = std::min(p.satisfaction + (isFavFood(customerID, foodID) ? 4 : 2), SATISMAX);
-  eventDataManager* story = Story();
+  StoryProgress* story = Story();
   if (!story) return;
   for (int e = 0; e < EVENTMAX; ++e) {
     if (!story->isEventExist(customerID, e) || story->isOpen(customerID, e)) continue;
@@ -467,7 +467,7 @@ void customerManager::AddSatisfaction(int customerID, int foodID) {
 }
 
 int customerManager::GetNeedFood(int customerID) const {
-  eventDataManager* story = Story();
+  StoryProgress* story = Story();
   if (!ValidCustomer(customerID) || !story) return -1;
   for (int e = 0; e < EVENTMAX; ++e) {
     if (!story->isEventExist(customerID, e) || story->isOpen(customerID, e)) continue;
@@ -515,7 +515,7 @@ bool customerManager::isThereNew() const {
 
 void customerManager::SetIconNewMark() {
   if (!zukanNewMark) return;
-  eventDataManager* story = Story();
+  StoryProgress* story = Story();
   bool show = isThereNew() || (story && story->isThereNew());
   for (int e = 0; e < kStoryEventSlots && !show && story; ++e) show = story->isNew(kMainStory, e);
   zukanNewMark->SetActive(show);

@@ -15,7 +15,7 @@ class GameObject;
 class SceneLinks;
 }
 class RandomEntry;
-class eventDataManager;
+class StoryProgress;
 
 // The customers beyond one visit: the roster of ten with their favourites, days, weights,
 // satisfaction and collection flags; the twelve places and who holds them; the arrival timer;
@@ -160,7 +160,7 @@ class customerManager : public engine::Behaviour<customerManager> {
   static bool ValidCustomer(int id) { return id >= 0 && id < customerMax; }
   static bool ValidPlace(int placeIndex) { return placeIndex >= 0 && placeIndex < placeMax; }
   // The story progress; null (logged by the registry) when the scene has none.
-  eventDataManager* Story() const;
+  StoryProgress* Story() const;
   const EVENTPARAM& Event(int customerID, int eventID) const;
   bool isStoryFinished(int c) const;
   bool isAnyoneComing(int day) const;

@@ -2,6 +2,7 @@
 
 #include "engine/SceneFile.h"
 #include "story/EventManager.h"
+#include "story/TalkHukidashi.h"
 #include "story/eventBG.h"
 #include "story/eventDataManager.h"
 #include "story/eventInfomation.h"
@@ -19,4 +20,5 @@ void AddStoryTypes(engine::ComponentTypes& types) {
   types.Add<eventBG>("eventBG");
   types.Add<eventInfomation>("eventInfomation");
   types.Add<infoStoryBoardMove>("infoStoryBoardMove");
+  types.Add<TalkHukidashi>("TalkHukidashi");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "customers/StoryProgress.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -17,14 +18,14 @@ class SceneLinks;
 // the player's progress on each event (opened, still new). Characters 0..9 are the customers
 // (0 and 1 have no story), 10 the grandmother's own story, whose events open as the story
 // points of the opened customer events add up.
-class eventDataManager : public engine::Behaviour<eventDataManager> {
+class eventDataManager : public engine::Behaviour<eventDataManager>, public StoryProgress {
  public:
-  static constexpr int charMax = 11, eventMax = 14, mainStoryID = 10;
+  static constexpr int charMax = 11, eventMax = StoryProgress::eventMax, mainStoryID = StoryProgress::mainStoryID;
   // Customer events use slots 0..customerEventMax - 1; the main story all of eventMax.
   static constexpr int customerEventMax = 10;
   static constexpr int customerMax = 10;
 
-  static constexpr const char* kObjectName = "eventDataManager";
+  static constexpr const char* kObjectName = StoryProgress::kObjectName;
   static constexpr const char* kScriptSheet = "Data/eventData";  // + 1..9
   static constexpr const char* kTitleSheet = "Data/eventTitle";
   static constexpr const char* kCanvas = "Canvas";
@@ -77,18 +78,18 @@ class eventDataManager : public engine::Behaviour<eventDataManager> {
 
   // Progress queries. The "Exist" and "Open" forms and isNew look at the script too; isOpen
   // and GetIsNewId read the raw flags.
-  bool isEventExist(int charID, int eventID) const;
+  bool isEventExist(int charID, int eventID) const override;
   bool isEventOpen(int charID, int eventID) const;
-  bool isOpen(int charIndex, int eventIndex) const;
-  bool isNew(int charIndex) const;
-  bool isNew(int charIndex, int eventIndex) const;
+  bool isOpen(int charIndex, int eventIndex) const override;
+  bool isNew(int charIndex) const override;
+  bool isNew(int charIndex, int eventIndex) const override;
   int GetIsNewId(int charIndex) const;
   void deleteNew(int charIndex, int eventIndex);
-  bool isThereNew() const;
+  bool isThereNew() const override;
 
   // Opening events: one event (open and new), and the main-story events whose story points
   // are reached.
-  void OnEvent(int charIndex, int eventIndex);
+  void OnEvent(int charIndex, int eventIndex) override;
   void CheckMainStory();
 
   // The script and the titles. A missing line or title reads "null".

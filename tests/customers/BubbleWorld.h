@@ -17,6 +17,7 @@
 #include "engine/ui/UiTypes.h"
 #include "food/StockWorld.h"
 #include "food/tableFood.h"
+#include "story/StoryTypes.h"
 
 // The diner's own scene file of doors, grandmother and bubbles on top of the counter's world
 // (catalogue, stock, cooking queue, sound). Customers are real visit components that stand
@@ -104,6 +105,7 @@ class BubbleWorld : public StockWorld {
     engine::ComponentTypes types;
     engine::AddEngineTypes(types);
     AddCustomerTypes(types);
+    AddStoryTypes(types);  // the diner's story bubble template
     types.Add("TemplateProbe", [this](engine::GameObject&, engine::Config& config, engine::SceneLinks& links) {
       std::vector<std::string> wanted;
       config.Read("names", wanted);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BubbleWorld.h"
-#include "customers/TalkHukidashi.h"
+#include "story/TalkHukidashi.h"
 #include "story/eventDataManager.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/ui/UiTypes.h"
 #include "food/StockWorld.h"
 #include "food/tableFood.h"
+#include "story/StoryTypes.h"
 
 // The customers' own scene file (roster, floor, customer, gauge and dish templates) on top of
 // the counter's world. The bubbles, doors and coin of other files are stand-ins that write
@@ -113,6 +114,7 @@ class VisitWorld : public StockWorld {
     engine::ComponentTypes types;
     engine::AddEngineTypes(types);
     AddCustomerTypes(types);
+    AddStoryTypes(types);  // the diner's story bubble template
     types.Add("MessageLog", [](engine::GameObject& o, engine::Config&, engine::SceneLinks&) {
       o.AddComponentConfigured<MessageLog>([](MessageLog& m) { m.numbers = {"SetRequest"}; });
     });

@@ -28,4 +28,7 @@ class TalkHukidashi : public engine::Behaviour<TalkHukidashi>, public engine::IP
   void OnPointerDown(const engine::PointerEvent& e) override;
 
   void SetCustomerIndex(int i) { customerIndex = i; }
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
 };

@@ -1,4 +1,4 @@
-#include "customers/TalkHukidashi.h"
+#include "story/TalkHukidashi.h"
 
 #include <string>
 
@@ -30,6 +30,10 @@ void TalkHukidashi::Configure(engine::Config& config, engine::SceneLinks& links)
 }
 
 void TalkHukidashi::RemapReferences(const engine::CloneMap& map) { map.Remap(talkAnim); }
+
+void TalkHukidashi::RegisterMessages(engine::MessageTable& table) {
+  table.OnInt(baseCustomer::kSetCustomerIndex, [this](int i) { SetCustomerIndex(i); });
+}
 
 void TalkHukidashi::Update() {
   // Fever mode keeps the screen busy enough: the bubble hides until it is over.
