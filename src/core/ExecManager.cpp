@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"

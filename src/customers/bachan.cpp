@@ -1,5 +1,6 @@
 #include "customers/bachan.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/gameManager.h"

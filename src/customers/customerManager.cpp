@@ -1,6 +1,7 @@
 #include "customers/customerManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/RandomEntry.h"

@@ -1,6 +1,7 @@
 #include "guidance/tutorialManager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "core/PreferenceStore.h"
 #include "core/scriptManager.h"

@@ -1,5 +1,7 @@
 #include "shop/shopLvManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "core/gameManager.h"

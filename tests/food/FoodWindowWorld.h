@@ -58,7 +58,7 @@ class FoodWindowWorld : public CoreWorld {
     foods_ = Add<foodManager>("foodManager");
     foods_->Load();
     for (size_t id = 0; id < foods_->foodTexture.size(); ++id) {
-      char number[8];
+      char number[24];
       std::snprintf(number, sizeof number, "%02zu", id);
       foods_->foodTexture[id] = world().resources().Texture(std::string("FOOD/food") + number);
       foods_->foodNameSprite[id] = world().resources().GetSprite(std::string("FOOD/name") + number);
