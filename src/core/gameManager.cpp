@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/ClassWide.h"
 #include "core/ExecManager.h"
 #include "food/cookPointManager.h"
 #include "food/foodManager.h"
@@ -162,8 +163,9 @@ void gameManager::GetPresent() {
     return;
   }
   picker->Init();
+  const int feverWeight = classWide(world()).buildManager.feverWeight;  // the equipment's, for entry 0
   for (size_t i = 0; i < adPresentWeight.size(); ++i)
-    picker->Add(static_cast<int>(i), adPresentWeight[i]);  // + buildManager.feverWeight on entry 0
+    picker->Add(static_cast<int>(i), adPresentWeight[i] + (i == 0 ? feverWeight : 0));
   switch (picker->Get()) {
     case 0:
       GotoFeverMode();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "core/weekManager.h"
@@ -36,12 +37,6 @@ constexpr float kRequestTimeMin = 3;
 constexpr float kRequestTimeMax = 4;
 constexpr float kWalkDelayFactor = 1.5f;
 constexpr int kCoinValue = 25;
-
-// The equipment's factors (buildManager.orderSpeed, eatSpeed, eatNum): the values of a diner
-// without the equipment that speeds up ordering and eating, until equipment can be built.
-float OrderSpeed() { return 1; }
-float EatSpeed() { return 1; }
-int EatNumMax() { return 3; }
 
 // Reads a configured frame order: exactly `size` values, each 0..maxValue.
 template <size_t N>
@@ -246,7 +241,7 @@ void baseCustomer::Wobble() {
 
 void baseCustomer::DrawRequestTime() {
   requestTime = FeverMode() ? kFeverRequestTime
-                            : world().random().Range(kRequestTimeMin, kRequestTimeMax) * OrderSpeed();
+                            : world().random().Range(kRequestTimeMin, kRequestTimeMax) * classWide(world()).buildManager.orderSpeed;
 }
 
 void baseCustomer::RequestStep() {
@@ -269,7 +264,7 @@ bool baseCustomer::PlaceOrder() {
   if (engine::GameObject* sound = world().Find("SoundManager"))
     sound->SendMessage(SoundManager::kPlaySE, static_cast<int>(SoundManager::SE::ORDER));
   stock->ReserveStock(id);
-  eatTime[static_cast<size_t>(eatNum)] = EatSpeed() * needEatTime;
+  eatTime[static_cast<size_t>(eatNum)] = classWide(world()).buildManager.eatSpeed * needEatTime;
   foodID[static_cast<size_t>(eatNum)] = id;
   CreateFoodRequest(eatNum);
   isRequest = true;
@@ -348,7 +343,7 @@ void baseCustomer::AddToGauge(float finishTime) {
 void baseCustomer::Eat() {
   state = STATE::EAT;
   isRequest = false;
-  if (totalFood < EatNumMax()) DrawRequestTime();
+  if (totalFood < classWide(world()).buildManager.eatNum) DrawRequestTime();
 }
 
 void baseCustomer::EatStep(float bonus) {

@@ -51,7 +51,7 @@ void cookWindow::RegisterMessages(engine::MessageTable& table) {
 }
 
 void cookWindow::Start() {
-  counterTables::ShowTables(table);
+  counterTables::ShowTables(world(), table);
   SetFoodStockImage();
 }
 

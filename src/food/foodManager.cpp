@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "core/gameManager.h"
@@ -32,9 +33,6 @@ constexpr const char* kColumns[] = {"ID",   "NAME", "NEED_FOOD", "NEED_LVL", "RA
                                     "REVENUE", "LIFE", "TIME", "NUM", "TYPE", "EXPLAIN"};
 constexpr int kRankMin = 1;
 constexpr int kRankMax = 5;
-
-// The equipment's cook-speed factor; 1 while no equipment shortens cooking.
-float CookSpeed() { return 1; }
 
 std::optional<foodManager::FOODTYPE> TypeFromWord(const std::string& word) {
   for (int t = 0; t < static_cast<int>(foodManager::FOODTYPE::ALL); ++t)
@@ -356,7 +354,7 @@ int foodManager::GetNextLevel(int id) const {
 }
 
 int foodManager::GetRevenue(int id) const { return Entry(id).cost + Entry(id).revenue; }
-float foodManager::GetTime(int id) const { return Entry(id).time * CookSpeed(); }
+float foodManager::GetTime(int id) const { return Entry(id).time * classWide(world()).buildManager.cookSpeed; }
 
 bool foodManager::canCookOrAlmostCanCook(int id) const {
   const PARAM& p = Entry(id);

@@ -62,7 +62,7 @@ void foodStockManager::Configure(engine::Config& config, engine::SceneLinks& lin
 
 void foodStockManager::Awake() { RegisterInspection(); }
 
-int foodStockManager::GetStockMax() const { return 2 * counterTables::TableNum() + 2; }
+int foodStockManager::GetStockMax() const { return 2 * counterTables::TableNum(world()) + 2; }
 
 void foodStockManager::Stack(int id, bool isDoubleXP) {
   gameManager* game = scriptManager::gameManagerScript(world());

@@ -59,7 +59,7 @@ void foodWindow::OnEnable() {
 }
 
 void foodWindow::ShowTablesAndCompleteButton() {
-  counterTables::ShowTables(table);
+  counterTables::ShowTables(world(), table);
   foodManager* foods = scriptManager::foodManagerScript(world());
   if (foodCompleteButton) foodCompleteButton->SetActive(foods && foods->isFoodComp());
 }

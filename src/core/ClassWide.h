@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Component.h"
+
+namespace engine {
+class World;
+}
+
+// What the game's design makes class-wide, in one object per launch: the world makes it at its
+// first use and it goes with the world, so every launch, and every test world, starts from these
+// values and nothing carries over from the previous one. Grouped by the class the design names.
+struct ClassWide {
+  struct {
+    int windowOpen = 0;  // windows open now; the diner stands still while any is
+  } gameManager;
+  struct {
+    bool isStoryStop = false;  // a new story conversation plays
+  } bachan;
+  struct {
+    // The walk-through's awaited moments: a guest sat down, a dish is done, a guest is eating.
+    bool isSitWait = false, isFoodComp = false, isEatWeight = false;
+  } tutorialManager;
+  struct {
+    // The equipment's factors: these are a diner's without any equipment built.
+    float cookSpeed = 1;
+    int tableNum = 0;
+    float orderSpeed = 1, eatSpeed = 1;
+    int eatNum = 3, feverWeight = 0;
+  } buildManager;
+  // The manager registry's cache, by object name (names are literals, so the views stay valid).
+  std::unordered_map<std::string_view, engine::Ref<engine::Component>> registry;
+};
+
+// This launch's ClassWide.
+ClassWide& classWide(engine::World& world);
