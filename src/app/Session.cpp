@@ -2,7 +2,6 @@
 
 #include "app/ClassWide.h"
 #include "app/Scenes.h"
-#include "core/PreferenceStore.h"
 #include "engine/Log.h"
 
 Session::Session(Config config) : config_(std::move(config)) {}
@@ -23,10 +22,6 @@ void Session::Launch() {
   platform.prefs = prefs_.get();
   platform.dataFolder = config_.dataFolder;
   platform.deviceId = config_.deviceId;
-  // The game's store class speaks to this start's platform store (and legacy file).
-  PreferenceStore::Bind(prefs_.get(), config_.dataFolder,
-                        config_.settings ? config_.settings->GetString("legacyPrefsKey") : "",
-                        config_.deviceId);
   world_ = std::make_unique<engine::World>(std::move(platform));
   notifications_.LendTo(*world_);
   BrowserService& browser = config_.backend->interactive() ? static_cast<BrowserService&>(desktopBrowser_)
@@ -53,7 +48,6 @@ void Session::Crash() {
 
 void Session::TearDown() {
   world_.reset();
-  PreferenceStore::Unbind();
   prefs_.reset();
   inBackground_ = false;
 }

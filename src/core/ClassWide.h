@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/PreferenceStore.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ class World;
 // first use and it goes with the world, so every launch, and every test world, starts from these
 // values and nothing carries over from the previous one. Grouped by the class the design names.
 struct ClassWide {
+  // Binds the store to the platform store, the data folder and the legacy file's key the
+  // world was lent.
+  explicit ClassWide(engine::World& world);
+
   struct {
     int windowOpen = 0;  // windows open now; the diner stands still while any is
   } gameManager;
@@ -30,6 +35,7 @@ struct ClassWide {
     float orderSpeed = 1, eatSpeed = 1;
     int eatNum = 3, feverWeight = 0;
   } buildManager;
+  PreferenceStore preferenceStore;  // the saved progress
   // The manager registry's cache, by object name (names are literals, so the views stay valid).
   std::unordered_map<std::string_view, engine::Ref<engine::Component>> registry;
 };

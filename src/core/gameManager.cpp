@@ -44,7 +44,7 @@ constexpr const char* kFever = "fever";
 constexpr const char* kHelp = "Help";
 
 // A missing or unreadable switch reads as false.
-bool ReadBool(const char* key) { return StoredValue::GetBool(key).value_or(false); }
+bool ReadBool(PreferenceStore& prefs, const char* key) { return StoredValue::GetBool(prefs, key).value_or(false); }
 
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's short date and long time.
 std::string EndTimeText(engine::Ticks ticks) {
@@ -151,9 +151,10 @@ void gameManager::GotoFeverMode() {
 }
 
 void gameManager::GetPresent() {
-  if (!PreferenceStore::HasKey(kFever)) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kFever)) {
     GotoFeverMode();
-    PreferenceStore::SetInt(kFever, 1);
+    prefs.SetInt(kFever, 1);
     return;
   }
   engine::GameObject* pickerObject = world().Find("randomEntry");
@@ -204,24 +205,25 @@ void gameManager::GetCoin() {
 }
 
 void gameManager::LoadOwnKeys() {
-  if (PreferenceStore::HasKey(kIsBgm)) {
-    isBgm = ReadBool(kIsBgm);
-    isSe = ReadBool(kIsSe);
-    isPush = ReadBool(kIsPush);
-    isReview = ReadBool(kIsReview);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (prefs.HasKey(kIsBgm)) {
+    isBgm = ReadBool(prefs, kIsBgm);
+    isSe = ReadBool(prefs, kIsSe);
+    isPush = ReadBool(prefs, kIsPush);
+    isReview = ReadBool(prefs, kIsReview);
     if (engine::GameObject* sound = world().Find("SoundManager")) {
       if (!isBgm) sound->SendMessage("OffBGM");
       if (!isSe) sound->SendMessage("OffSE");
     }
     // This start is counted on top of the stored ones, so the stored count leaves room for it.
-    reviewCount = StoredValue::GetInt(kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
+    reviewCount = StoredValue::GetInt(prefs, kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
     if (reviewCount >= reviewTiming && !isReview) {
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
         world().Instantiate(reviewTemplate.get(), canvas);
       reviewCount = 0;
     }
-    money = StoredValue::GetInt(kMoney, 0, MONEYMAX).value_or(0);
-    totalMoney = StoredValue::GetInt(kTotalMoney, 0, MONEYMAX).value_or(0);
+    money = StoredValue::GetInt(prefs, kMoney, 0, MONEYMAX).value_or(0);
+    totalMoney = StoredValue::GetInt(prefs, kTotalMoney, 0, MONEYMAX).value_or(0);
     engine::Log::Debug("money : " + std::to_string(money));
     engine::Log::Debug("totalMoney : " + std::to_string(totalMoney));
   }
@@ -229,10 +231,10 @@ void gameManager::LoadOwnKeys() {
     if (item) item->SetActive(true);
   // The first-run help pages go at once, before they start: they never show, so they must not
   // play their page sound either (the controller starts before the walk-through's objects).
-  if (PreferenceStore::HasKey(kHelp)) {
+  if (prefs.HasKey(kHelp)) {
     if (engine::GameObject* help = world().Find("HelpManager")) world().DestroyImmediate(help);
   }
-  if (ReadBool(kIsFeverMode)) {
+  if (ReadBool(prefs, kIsFeverMode)) {
     isFeverMode = true;
     if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate) {
       engine::GameObject* timer = world().Instantiate(feverTemplate.get(), timers);
@@ -269,34 +271,36 @@ void gameManager::StartupLoad() {
 }
 
 void gameManager::SaveAll() {
-  if (!isLoad || !PreferenceStore::HasKey(kHelp)) return;
-  StoredValue::SetBool(kIsBgm, isBgm);
-  StoredValue::SetBool(kIsSe, isSe);
-  StoredValue::SetBool(kIsPush, isPush);
-  StoredValue::SetBool(kIsReview, isReview);
-  PreferenceStore::SetInt(kMoney, money);
-  PreferenceStore::SetInt(kTotalMoney, totalMoney);
-  StoredValue::SetBool(kIsFeverMode, isFeverMode);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!isLoad || !prefs.HasKey(kHelp)) return;
+  StoredValue::SetBool(prefs, kIsBgm, isBgm);
+  StoredValue::SetBool(prefs, kIsSe, isSe);
+  StoredValue::SetBool(prefs, kIsPush, isPush);
+  StoredValue::SetBool(prefs, kIsReview, isReview);
+  prefs.SetInt(kMoney, money);
+  prefs.SetInt(kTotalMoney, totalMoney);
+  StoredValue::SetBool(prefs, kIsFeverMode, isFeverMode);
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
-  PreferenceStore::SetInt(kReviewCount, reviewCount);
+  prefs.SetInt(kReviewCount, reviewCount);
   if (auto* story = scriptManager::eventDataManagerScript(world())) story->Save();
   if (auto* food = scriptManager::foodManagerScript(world())) food->Save();
   if (auto* customers = scriptManager::customerManagerScript(world())) customers->Save();
   if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
   if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
   SaveCustomers();
-  PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
+  prefs.SetString(kEndTime, EndTimeText(world().clock().Now()));
   if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Save();
   if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Save();
   if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Save();
   if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Save();
-  if (!PreferenceStore::Flush()) engine::Log::Error("the game could not be saved");
+  if (!prefs.Flush()) engine::Log::Error("the game could not be saved");
 }
 
 void gameManager::ServeBackgroundCustomers() {
-  if (!PreferenceStore::HasKey(kEndTime)) return;
-  std::string text = PreferenceStore::GetString(kEndTime, "");
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kEndTime)) return;
+  std::string text = prefs.GetString(kEndTime, "");
   auto end = ParseEndTime(text);
   if (!end) {
     engine::Log::Error("saved endTime is not a date and time: " + text);

@@ -79,11 +79,12 @@ void weekManager::ShowDay() {
     label->SendMessage("SetText", weekString[static_cast<size_t>(nowDay)]);
 }
 
-void weekManager::Save() { PreferenceStore::SetString(kKey, DayName(nowDay)); }
+void weekManager::Save() { PreferenceStore::Of(world()).SetString(kKey, DayName(nowDay)); }
 
 void weekManager::Load() {
-  if (PreferenceStore::HasKey(kKey)) {
-    std::string name = PreferenceStore::GetString(kKey, "Monday");
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (prefs.HasKey(kKey)) {
+    std::string name = prefs.GetString(kKey, "Monday");
     bool found = false;
     for (int i = 0; i < 7; ++i)
       if (name == kDayNames[i]) nowDay = static_cast<DAY>(i), found = true;

@@ -135,14 +135,16 @@ void cookPointManager::ShowEffect(int index) {
 }
 
 void cookPointManager::Save() {
-  PreferenceStore::SetInt(kLifeMax, lifeMax);
-  PreferenceStore::SetInt(kLifeNow, lifeNow);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  prefs.SetInt(kLifeMax, lifeMax);
+  prefs.SetInt(kLifeNow, lifeNow);
 }
 
 void cookPointManager::Load() {
-  if (std::optional<int> storedMax = StoredValue::GetInt(kLifeMax, startLifeMax_, LIFEMAX)) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (std::optional<int> storedMax = StoredValue::GetInt(prefs, kLifeMax, startLifeMax_, LIFEMAX)) {
     lifeMax = *storedMax;
-    lifeNow = StoredValue::GetInt(kLifeNow, 0, lifeMax).value_or(0);
+    lifeNow = StoredValue::GetInt(prefs, kLifeNow, 0, lifeMax).value_or(0);
   }
   setText();
 }

@@ -287,30 +287,32 @@ foodStock* foodStockManager::FirstOccupied(int number) const {
 }
 
 void foodStockManager::Save() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (int k = 0; k < GetStockMax(); ++k) {
     std::string n = std::to_string(k);
     foodStock* slot = Slot(k);
-    PreferenceStore::SetInt(kFoodIDKey + n, slot ? slot->foodID : -1);
-    PreferenceStore::SetInt(kFoodNumKey + n, slot ? slot->foodNum : -1);
-    PreferenceStore::SetInt(kReserveNumKey + n, slot ? slot->reserveNum : -1);
+    prefs.SetInt(kFoodIDKey + n, slot ? slot->foodID : -1);
+    prefs.SetInt(kFoodNumKey + n, slot ? slot->foodNum : -1);
+    prefs.SetInt(kReserveNumKey + n, slot ? slot->reserveNum : -1);
   }
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : nullptr;
-  PreferenceStore::SetInt(kIsFoodTimerKey, queue ? 1 : -1);
+  prefs.SetInt(kIsFoodTimerKey, queue ? 1 : -1);
   if (queue) queue->Save();
 }
 
 void foodStockManager::Load() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (auto& slot : stockObjList) {
     if (slot) world().DestroyImmediate(slot.get());
     slot = nullptr;
   }
   for (int k = 0; k < GetStockMax(); ++k) {
     std::string n = std::to_string(k);
-    if (!PreferenceStore::HasKey(kFoodIDKey + n)) continue;
-    int id = PreferenceStore::GetInt(kFoodIDKey + n);
+    if (!prefs.HasKey(kFoodIDKey + n)) continue;
+    int id = prefs.GetInt(kFoodIDKey + n);
     if (id == -1) continue;
-    int num = PreferenceStore::GetInt(kFoodNumKey + n, 0);
+    int num = prefs.GetInt(kFoodNumKey + n, 0);
     // A damaged slot holds nothing that could be served: it is left empty, with a line.
     if (!ValidDish(id) || num <= 0) {
       engine::Log::Warning("ストック " + n + " の記録（" + kFoodIDKey + n + " = " + std::to_string(id) + "、" +
@@ -319,9 +321,9 @@ void foodStockManager::Load() {
     }
     num = StoredValue::Limit(kFoodNumKey + n, num, 1, foodStock::kFoodNumLimit - 1);
     // The reservations are not restored: the customers restored next reserve their orders again.
-    if (foodStock* slot = CreateSlot(k)) slot->Create(id, num, PreferenceStore::GetInt(kReserveNumKey + n, 0));
+    if (foodStock* slot = CreateSlot(k)) slot->Create(id, num, prefs.GetInt(kReserveNumKey + n, 0));
   }
-  if (PreferenceStore::GetInt(kIsFoodTimerKey, -1) != 1) return;
+  if (prefs.GetInt(kIsFoodTimerKey, -1) != 1) return;
   if (foodTimer* queue = CreateQueue()) queue->Load();
 }
 

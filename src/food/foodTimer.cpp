@@ -142,33 +142,35 @@ void foodTimer::FinishBatch() {
 }
 
 void foodTimer::Save() const {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (size_t i = 0; i < stack.size(); ++i) {
     std::string n = std::to_string(i);
-    PreferenceStore::SetInt(kStackKey + n, stack[i]);
-    StoredValue::SetBool(kDoubleXPKey + n, isDoubleXPList[i]);
+    prefs.SetInt(kStackKey + n, stack[i]);
+    StoredValue::SetBool(prefs, kDoubleXPKey + n, isDoubleXPList[i]);
   }
-  PreferenceStore::SetInt(kCountKey, GetStackNum());
-  PreferenceStore::SetFloat(kCookTimeKey, cookTime);
+  prefs.SetInt(kCountKey, GetStackNum());
+  prefs.SetFloat(kCookTimeKey, cookTime);
 }
 
 void foodTimer::Load() {
-  int count = StoredValue::GetInt(kCountKey, 0, std::numeric_limits<int>::max()).value_or(0);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  int count = StoredValue::GetInt(prefs, kCountKey, 0, std::numeric_limits<int>::max()).value_or(0);
   for (int i = 0; i < count; ++i) {
     std::string key = kStackKey + std::to_string(i);
     // A damaged store: what was read so far is kept, nothing is made up.
-    if (!PreferenceStore::HasKey(key)) {
+    if (!prefs.HasKey(key)) {
       engine::Log::Warning("調理の記録が途中までしか読めません（" + key + " がありません）。読めた分だけ続けます。");
       break;
     }
-    int id = PreferenceStore::GetInt(key);
+    int id = prefs.GetInt(key);
     if (id < 0 || id >= foodManager::FOODMAX) {
       engine::Log::Warning("調理の記録 " + key + " の料理 " + std::to_string(id) + " は献立にないため、飛ばします。");
       continue;
     }
-    Add(id, StoredValue::GetBool(kDoubleXPKey + std::to_string(i)).value_or(false));
+    Add(id, StoredValue::GetBool(prefs, kDoubleXPKey + std::to_string(i)).value_or(false));
     if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
       if (bachan* cook = grandma->GetComponent<bachan>()) cook->isFoodTimer = true;
   }
   // The batch at the front has cooked for no less than nothing and no longer than it takes.
-  if (isCooking) cookTime = StoredValue::GetFloat(kCookTimeKey, 0, cookFinishTime).value_or(0);
+  if (isCooking) cookTime = StoredValue::GetFloat(prefs, kCookTimeKey, 0, cookFinishTime).value_or(0);
 }

@@ -70,8 +70,9 @@ void tutorialManager::RegisterMessages(engine::MessageTable& table) {
 void tutorialManager::Awake() { RegisterInspection(); }
 
 void tutorialManager::Start() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   if (hukidashi) bubbleHome_ = hukidashi->localPosition;
-  if (!PreferenceStore::HasKey(kHelpKey)) return;
+  if (!prefs.HasKey(kHelpKey)) return;
   progress = PROGRESS::NONE;
   DestroyOverlay();
   DestroyIntroduction();
@@ -202,10 +203,11 @@ void tutorialManager::KeepReachable() {
 }
 
 void tutorialManager::Finish() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   PlayOk();
   progress = PROGRESS::NONE;
   DestroyOverlay();
-  if (!PreferenceStore::HasKey(kHelpKey)) PreferenceStore::SetInt(kHelpKey, 1);
+  if (!prefs.HasKey(kHelpKey)) prefs.SetInt(kHelpKey, 1);
   state = kFinished;
 }
 

@@ -108,13 +108,14 @@ void shopLvManager::Celebrate() {
   }
 }
 
-void shopLvManager::Save() { PreferenceStore::SetInt(kLvKey, Lv); }
+void shopLvManager::Save() { PreferenceStore::Of(world()).SetInt(kLvKey, Lv); }
 
 void shopLvManager::Load() {
-  if (!PreferenceStore::HasKey(kLvKey)) return;
-  engine::Log::Debug("shopLV : " + std::to_string(PreferenceStore::GetInt(kLvKey)));
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kLvKey)) return;
+  engine::Log::Debug("shopLV : " + std::to_string(prefs.GetInt(kLvKey)));
   // The earnings decide the level again just below, so a damaged value costs nothing.
-  Lv = StoredValue::GetInt(kLvKey, 1, shopLvMax).value_or(1);
+  Lv = StoredValue::GetInt(prefs, kLvKey, 1, shopLvMax).value_or(1);
   while (UpdateXP(true)) {
   }
   SetUI();

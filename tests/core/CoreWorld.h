@@ -29,12 +29,10 @@ class CoreWorld : public ::testing::Test {
   static constexpr float kFrame = 1 / 30.f;
 
   CoreWorld() { Open(); }
-  ~CoreWorld() override {
-    world_.reset();
-    PreferenceStore::Unbind();
-  }
+  ~CoreWorld() override { world_.reset(); }
 
   engine::World& world() { return *world_; }
+  PreferenceStore& store() { return PreferenceStore::Of(*world_); }
 
   engine::GameObject* Object(const std::string& name, engine::GameObject* parent = nullptr) {
     return world_->CreateObject(name, parent);
@@ -65,7 +63,6 @@ class CoreWorld : public ::testing::Test {
   // test then builds the scene again.
   void Restart() {
     world_.reset();
-    PreferenceStore::Unbind();
     Open();
   }
 
@@ -94,13 +91,14 @@ class CoreWorld : public ::testing::Test {
   void Open() {
     ResetClassWide();
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
-    PreferenceStore::Bind(prefs_.get(), data_.Path(), "Gm4t", "5eed0000");
+    settings_.Set("legacyPrefsKey", "Gm4t");
     engine::Platform platform;
     platform.clock = &clock_;
     platform.runtimeDir = data_.Path();
     platform.settings = &settings_;
     platform.prefs = prefs_.get();
     platform.dataFolder = data_.Path();
+    platform.deviceId = "5eed0000";
     world_ = std::make_unique<engine::World>(std::move(platform));
     notifications_.LendTo(*world_);
   }

@@ -26,9 +26,9 @@ TEST_F(BachanTest, StartsWithTeaAtSpotOne) {
 }
 
 TEST_F(BachanTest, ARestoredCookingQueueKeepsHerAtTheStove) {
-  PreferenceStore::SetInt("isFoodTimer", 1);
-  PreferenceStore::SetInt("foodTimerStackCount", 1);
-  PreferenceStore::SetInt("foodTimerStack0", kRice);
+  store().SetInt("isFoodTimer", 1);
+  store().SetInt("foodTimerStackCount", 1);
+  store().SetInt("foodTimerStack0", kRice);
   stock_->Load();
   Run(1);
   EXPECT_TRUE(cook_->isFoodTimer);

@@ -172,7 +172,7 @@ TEST_F(FoodStockManagerTest, QuittingWithStockAndQueueRestoresBoth) {
   stock_->Stack(kMain, true);
   Play(4);
   stock_->Save();
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
   StartAgain();
   stock_->Load();
   // Reservations start again from none: restored customers make theirs anew.
@@ -191,9 +191,9 @@ TEST_F(FoodStockManagerTest, SavedEmptyStockAndNoQueueWriteTheMarkersOfNothing) 
   stock_->Save();
   for (int k = 0; k < 2; ++k)
     for (const char* key : {"stockFoodID", "stockFoodNum", "stockReserveNum"})
-      EXPECT_EQ(PreferenceStore::GetInt(key + std::to_string(k), 0), -1) << key << k;
-  EXPECT_EQ(PreferenceStore::GetInt("isFoodTimer", 0), -1);
-  EXPECT_FALSE(PreferenceStore::HasKey("stockFoodID2"));
+      EXPECT_EQ(store().GetInt(key + std::to_string(k), 0), -1) << key << k;
+  EXPECT_EQ(store().GetInt("isFoodTimer", 0), -1);
+  EXPECT_FALSE(store().HasKey("stockFoodID2"));
 }
 
 TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) {
@@ -205,7 +205,7 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
     std::vector<int> slots;
     const char* logged;
   };
-  auto set = [](const char* key, int value) { PreferenceStore::SetInt(key, value); };
+  auto set = [this](const char* key, int value) { store().SetInt(key, value); };
   const Case cases[] = {
       {"a queue without its count", [&] { set("isFoodTimer", 1); }, true, {}, {}, nullptr},
       {"a queue of none",
@@ -248,7 +248,7 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PreferenceStore::DeleteAll();
+    store().DeleteAll();
     log_.Clear();
     c.store();
     stock_->Load();

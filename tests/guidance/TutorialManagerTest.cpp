@@ -125,12 +125,12 @@ TEST_F(TutorialManagerTest, ServingWithoutTheCustomerGoesOnToTheClosingWordsAndT
   tutorial->state = 7;  // the customer is not there (it never came in this world)
   Frames();
   EXPECT_EQ(tutorial->state, 12);
-  EXPECT_FALSE(PreferenceStore::HasKey("Help"));
+  EXPECT_FALSE(store().HasKey("Help"));
   Played();
   Tap();
   EXPECT_EQ(tutorial->state, tutorialManager::kFinished);
   EXPECT_EQ(tutorial->GetProgress(), PROGRESS::NONE);
-  EXPECT_EQ(PreferenceStore::GetInt("Help"), 1);
+  EXPECT_EQ(store().GetInt("Help"), 1);
   EXPECT_EQ(Played(), std::vector<std::string>{"BUTTON_OK"});
   Frames();
   EXPECT_FALSE(Part("tutorialHukidashi"));
