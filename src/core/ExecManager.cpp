@@ -63,7 +63,7 @@ void ExecManager::Configure(engine::Config& config, engine::SceneLinks& links) {
 }
 
 void ExecManager::Awake() {
-  clock_ = scriptManager::timeManagerScript(world());
+  clock_ = scriptManager::Get<TimeManager>(world());
   Now().isFinish = true;
 }
 

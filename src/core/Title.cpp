@@ -58,7 +58,7 @@ void Title::FadeLogo() {
 }
 
 void Title::EndLogo() {
-  if (SoundManager* sound = scriptManager::soundManagerScript(world())) {
+  if (SoundManager* sound = scriptManager::Get<SoundManager>(world())) {
     sound->PlayBGM(SoundManager::BGM::MAIN, true);
     PreferenceStore& prefs = PreferenceStore::Of(world());
     if (SwitchedOff(prefs, kIsBgm)) sound->OffBGM();

@@ -116,7 +116,7 @@ void gameManager::AddMoney(int add, bool addXP) {
   ShowMoney();
   if (addXP) {
     totalMoney = static_cast<int>(std::clamp<long long>(static_cast<long long>(totalMoney) + add, 0, MONEYMAX));
-    if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->UpdateXP(false);
+    if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->UpdateXP(false);
   }
 }
 
@@ -147,7 +147,7 @@ void gameManager::GotoFeverMode() {
   }
   isFeverMode = true;
   world().Instantiate(feverTemplate.get(), timers);
-  if (auto* roster = scriptManager::customerManagerScript(world())) roster->CalcNextSpanTime();
+  if (auto* roster = scriptManager::Get<customerManager>(world())) roster->CalcNextSpanTime();
 }
 
 void gameManager::GetPresent() {
@@ -178,7 +178,7 @@ void gameManager::GetPresent() {
     case 2:
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && recoverInfo)
         world().Instantiate(recoverInfo.get(), canvas);
-      if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->FullRecover();
+      if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->FullRecover();
       break;
     default:
       engine::Log::Error("動画広告おもみエラー！！！");
@@ -193,7 +193,7 @@ void gameManager::GetCoin() {
   engine::GameObject* canvas = world().Find("Canvas");
   engine::Camera* camera = world().mainCamera();
   float cameraX = camera ? camera->gameObject()->position().x : 0;
-  shopLvManager* shopLv = scriptManager::shopLvManagerScript(world());
+  shopLvManager* shopLv = scriptManager::Get<shopLvManager>(world());
   int coins = shopLv ? shopLv->GetLv() : 1;
   for (int i = 0; i < coins; ++i) {
     engine::GameObject* coin = world().Instantiate(coinObj.get());
@@ -248,12 +248,12 @@ void gameManager::StartupLoad() {
   LoadOwnKeys();
   // The managers' own state, in this order. (Story data, equipment and customers take their
   // places around the dishes as their subsystems land.)
-  if (auto* story = scriptManager::eventDataManagerScript(world())) story->Load();
-  if (auto* food = scriptManager::foodManagerScript(world())) food->Load();
+  if (auto* story = scriptManager::Get<eventDataManager>(world())) story->Load();
+  if (auto* food = scriptManager::Get<foodManager>(world())) food->Load();
   // (Equipment loads here once it is in the game.)
-  if (auto* customers = scriptManager::customerManagerScript(world())) customers->Load();
-  if (auto* week = scriptManager::weekManagerScript(world())) week->Load();
-  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) {
+  if (auto* customers = scriptManager::Get<customerManager>(world())) customers->Load();
+  if (auto* week = scriptManager::Get<weekManager>(world())) week->Load();
+  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
     weekTask->Load();
     // A day saved without its task (a damaged store) would stand still for ever.
     if (weekTask->GetExecID() < 0) {
@@ -261,13 +261,13 @@ void gameManager::StartupLoad() {
       weekTask->StartExec(0);
     }
   }
-  if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Load();
+  if (auto* stock = scriptManager::Get<foodStockManager>(world())) stock->Load();
   RestoreCustomers();
   ServeBackgroundCustomers();
   // Then cook points and shop level, before the cook-point task.
-  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
-  if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Load();
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Load();
+  if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
 }
 
 void gameManager::SaveAll() {
@@ -283,17 +283,17 @@ void gameManager::SaveAll() {
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
   prefs.SetInt(kReviewCount, reviewCount);
-  if (auto* story = scriptManager::eventDataManagerScript(world())) story->Save();
-  if (auto* food = scriptManager::foodManagerScript(world())) food->Save();
-  if (auto* customers = scriptManager::customerManagerScript(world())) customers->Save();
-  if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
-  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
+  if (auto* story = scriptManager::Get<eventDataManager>(world())) story->Save();
+  if (auto* food = scriptManager::Get<foodManager>(world())) food->Save();
+  if (auto* customers = scriptManager::Get<customerManager>(world())) customers->Save();
+  if (auto* week = scriptManager::Get<weekManager>(world())) week->Save();
+  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) weekTask->Save();
   SaveCustomers();
   prefs.SetString(kEndTime, EndTimeText(world().clock().Now()));
-  if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Save();
-  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Save();
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Save();
-  if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Save();
+  if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->Save();
+  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Save();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Save();
+  if (auto* stock = scriptManager::Get<foodStockManager>(world())) stock->Save();
   if (!prefs.Flush()) engine::Log::Error("the game could not be saved");
 }
 
@@ -312,7 +312,7 @@ void gameManager::ServeBackgroundCustomers() {
   int64_t customers = away / (60 * engine::kTicksPerSecond) / backGroundCustomerTime;
   engine::Log::Info("background customers: " + std::to_string(customers));
   // The roster seats at most its free places.
-  if (auto* roster = scriptManager::customerManagerScript(world())) {
+  if (auto* roster = scriptManager::Get<customerManager>(world())) {
     int64_t most = std::numeric_limits<int>::max();
     roster->CreateBackGroundCustomer(static_cast<int>(std::min(customers, most)));
   }
@@ -325,7 +325,7 @@ void gameManager::GoToBackground() {
   // The reminder's own switch is only set from the option menu, so after a new start it may
   // still allow what the player switched off: the controller's switch decides.
   if (!reminder || !isPush) return;
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   int seconds = 900 * (roster ? roster->GetEmptyPlace() : 0);
   if (seconds == 0) {
     reminder->addLocalNotification(1, 86400);
@@ -339,8 +339,8 @@ void gameManager::ReturnFromBackground() {
   if (localNotification* reminder = Reminder()) reminder->CancelLocalNotification();
   if (!isBackGround) return;
   ServeBackgroundCustomers();
-  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
   isBackGround = false;
 }
 

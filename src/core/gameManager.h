@@ -20,6 +20,7 @@ class localNotification;
 // their fixed order; the credit of time spent away; the rewarded present.
 class gameManager : public engine::Behaviour<gameManager> {
  public:
+  static constexpr const char* kObjectName = "gameManager";
   static constexpr int MONEYMAX = 9999999;
   static constexpr int backGroundCustomerTime = 30;
 

@@ -182,7 +182,7 @@ void baseCustomer::Update() {
   if (HurryTapped()) {
     if (StoryStop() || gameManager::windowOpen > 0) return;
     PlaySE(world(), SoundManager::SE::BUSY_TAP);
-    if (effectManager* effects = scriptManager::effectManagerScript(world()))
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntryCharTapEffect(gameObject(), 20, -100);
     bonus = 1;
   }
@@ -217,12 +217,12 @@ void baseCustomer::Update() {
 }
 
 void baseCustomer::Hungry() {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   if (!stock || stock->isCokking()) return;
   noFoodTime -= world().time().deltaTime;
   if (noFoodTime >= 0) return;
   noFoodTime = world().random().Range(noFoodTimeMin, noFoodTimeMax);
-  if (effectManager* effects = scriptManager::effectManagerScript(world()))
+  if (effectManager* effects = scriptManager::Get<effectManager>(world()))
     effects->EntryHungryEffect(gameObject(), -20, 50, -330);
 }
 
@@ -253,7 +253,7 @@ void baseCustomer::RequestStep() {
 }
 
 bool baseCustomer::PlaceOrder() {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   customerManager* roster = Roster();
   if (!stock || !roster || eatNum >= EATMAX) return false;
   foodStockManager::OrderWishes wishes{roster->GetNeedFood(param->ID), param->favFood, param->isChild};
@@ -308,7 +308,7 @@ void baseCustomer::AddFood(engine::GameObject* food) {
   auto* dish = food->GetComponent<tableFood>();
   customerManager* roster = Roster();
   if (dish && roster && roster->isFavFood(param->ID, dish->foodID))
-    if (effectManager* effects = scriptManager::effectManagerScript(world()))
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntrySatisfactionEffect(gameObject(), -10, 80, 0);
   if (state == STATE::EAT || isSitEat) {
     AddToGauge(eatTime[static_cast<size_t>(eatNum)]);
@@ -356,7 +356,7 @@ void baseCustomer::EatStep(float bonus) {
     eatTime[i] -= running;
     if (eatTimer* gauge = Gauge()) gauge->AddEatTime(running);
     if (eatTime[i] >= 0 || foodID[i] == -1) continue;
-    foodManager* foods = scriptManager::foodManagerScript(world());
+    foodManager* foods = scriptManager::Get<foodManager>(world());
     if (foods) payMoney += foods->GetRevenue(foodID[i]);
     if (customerManager* roster = Roster()) roster->AddSatisfaction(param->ID, foodID[i]);
     foodID[i] = -1;
@@ -417,12 +417,12 @@ void baseCustomer::Bye() {
 }
 
 bool baseCustomer::HasNewStory() const {
-  eventDataManager* story = scriptManager::eventDataManagerScript(world());
+  eventDataManager* story = scriptManager::Get<eventDataManager>(world());
   return story && story->isNew(param->ID);
 }
 
 bool baseCustomer::OnlyDrinks() const {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return false;
   return std::all_of(foodID.begin(), foodID.end(), [foods](int id) {
     if (id == -1) return true;
@@ -433,12 +433,12 @@ bool baseCustomer::OnlyDrinks() const {
 
 // Shared look-ups.
 
-customerManager* baseCustomer::Roster() const { return scriptManager::customerManagerScript(world()); }
+customerManager* baseCustomer::Roster() const { return scriptManager::Get<customerManager>(world()); }
 
 bool baseCustomer::StoryStop() const { return bachan::isStoryStop; }
 
 bool baseCustomer::FeverMode() const {
-  gameManager* game = scriptManager::gameManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
   return game && game->isFeverMode;
 }
 

@@ -133,7 +133,7 @@ void baseCustomer::Load(int index) {
     ordered[static_cast<size_t>(j)] = read.Int(SlotKey(j, kOrderedFoodID, i), -1, foodManager::FOODMAX - 1);
   for (int j = 0; j < EATMAX; ++j)
     food[static_cast<size_t>(j)] = read.Int(SlotKey(j, kFoodID, i), -1, foodManager::FOODMAX - 1);
-  int money = read.Amount(Key(kPayMoney, i), 0, MostPay(scriptManager::foodManagerScript(world())));
+  int money = read.Amount(Key(kPayMoney, i), 0, MostPay(scriptManager::Get<foodManager>(world())));
   int total = read.Int(Key(kTotalFood, i), 0, EATMAX);
   int createRequest = read.Int(Key(kIsCreateFoodRequest, i), 0, 1);
 
@@ -175,7 +175,7 @@ void baseCustomer::Load(int index) {
   if (leaving) return Remove();
 
   if (state == STATE::EAT) {
-    foodManager* foods = scriptManager::foodManagerScript(world());
+    foodManager* foods = scriptManager::Get<foodManager>(world());
     for (int j = 0; j < EATMAX; ++j) {
       if (foodID[static_cast<size_t>(j)] == -1 || !prefs.HasKey(SlotKey(j, kEatObj, i))) continue;
       std::string point = kFoodPosition + std::to_string(placeIndex + 1) + "_" + std::to_string(j + 1);
@@ -209,7 +209,7 @@ void baseCustomer::LoadCreateFoodRequest() {
     return;
   }
   CreateFoodRequest(static_cast<int>(k));
-  if (foodStockManager* stock = scriptManager::foodStockManagerScript(world())) stock->ReserveStock(foodID[k]);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->ReserveStock(foodID[k]);
 }
 
 // An order saved without its bubble is taken back, so that the customer orders afresh: left

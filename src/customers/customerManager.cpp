@@ -236,7 +236,7 @@ int customerManager::Today() const {
   return week ? week->GetDayNowIndex() : static_cast<int>(weekManager::DAY::Monday);
 }
 
-eventDataManager* customerManager::Story() const { return scriptManager::eventDataManagerScript(world()); }
+eventDataManager* customerManager::Story() const { return scriptManager::Get<eventDataManager>(world()); }
 
 int customerManager::TutorialProgress() const { return static_cast<int>(::TutorialProgress(world())); }
 

@@ -70,7 +70,7 @@ void cookPointManager::Awake() {
 
 void cookPointManager::Start() {
   setText();
-  if (ExecManager* task = scriptManager::hpExecManagerScript(world())) task->StartExec(0);
+  if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) task->StartExec(0);
 }
 
 void cookPointManager::Update() {

@@ -58,7 +58,7 @@ void cookWindow::Start() {
 void cookWindow::SetFoodStockImage() { counterTables::ResetStockItems(foodStockList); }
 
 void cookWindow::SetFoodID(int id) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return;
   if (id < 0 || id >= foodManager::FOODMAX) {
     engine::Log::Error("調理ウィンドウ: おかしな料理IDです : " + std::to_string(id));

@@ -65,11 +65,11 @@ void foodStockManager::Awake() { RegisterInspection(); }
 int foodStockManager::GetStockMax() const { return 2 * counterTables::TableNum(world()) + 2; }
 
 void foodStockManager::Stack(int id, bool isDoubleXP) {
-  gameManager* game = scriptManager::gameManagerScript(world());
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   // Cooking during fever costs no cook points.
   if (!(game && game->isFeverMode) && foods)
-    if (cookPointManager* points = scriptManager::cookPointManagerScript(world())) points->subLife(foods->GetLife(id));
+    if (cookPointManager* points = scriptManager::Get<cookPointManager>(world())) points->subLife(foods->GetLife(id));
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : CreateQueue();
   if (queue) queue->Add(id, isDoubleXP);
@@ -102,7 +102,7 @@ void foodStockManager::AddStock(int id) {
   foodStock* slot = CreateSlot(k);
   if (!slot) return;
   slot->Create(id);
-  if (effectManager* effects = scriptManager::effectManagerScript(world()))
+  if (effectManager* effects = scriptManager::Get<effectManager>(world()))
     effects->EntryAddFoodEffect(slot->gameObject()->position());
   PlaySE(world(), SoundManager::SE::JIN_FOOD);
 }
@@ -138,7 +138,7 @@ foodStockManager::Projection foodStockManager::ProjectQueue() {
   Projection p = Stocked();
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : nullptr;
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!queue || !foods) return p;
   // A batch with no room stays out of the projection: it will be lost when it is done.
   for (int q : queue->stack) {
@@ -154,7 +154,7 @@ foodStockManager::Projection foodStockManager::ProjectQueue() {
 // empty slot. A dish never takes a second slot (serving and reservations use its first one),
 // so a batch its slot cannot take has no room at all.
 int foodStockManager::SlotFor(const Projection& p, int id) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return -1;
   int empty = -1;
   for (int k = 0; k < GetStockMax(); ++k) {
@@ -208,7 +208,7 @@ int foodStockManager::GetCanOrderFood(const OrderWishes& param, const OrderedFoo
 
 int foodStockManager::OrderFood(RandomEntry& picker, const OrderWishes& param, const OrderedFood& orderFoodList,
                                 int foodCategory) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return -1;
   picker.Init();
   for (int k = 0; k < stockMax; ++k) {
@@ -224,7 +224,7 @@ int foodStockManager::OrderFood(RandomEntry& picker, const OrderWishes& param, c
 
 // A customer orders one dish of each category at most (and so never the same dish twice).
 bool foodStockManager::isAlreadyOrder(int foodID, const OrderedFood& orderFoodList) const {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return true;
   int category = Category(foods->GetType(foodID));
   for (int ordered : orderFoodList)

@@ -75,10 +75,10 @@ void foodTimer::Init() {
   isDoubleXP = isDoubleXPList.front();
   cookTime = 0;
   // The time is fixed now: fever starting or ending later does not change this batch.
-  gameManager* game = scriptManager::gameManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
   if (game && game->isFeverMode) {
     cookFinishTime = 1 / gameManager::feverSpeedRate;
-  } else if (foodManager* foods = scriptManager::foodManagerScript(world())) {
+  } else if (foodManager* foods = scriptManager::Get<foodManager>(world())) {
     cookFinishTime = foods->GetTime(foodID);
   }
   ShowGauge(0);
@@ -128,8 +128,8 @@ void foodTimer::FinishBatch() {
   bool doubled = isDoubleXPList.front();
   stack.erase(stack.begin());
   isDoubleXPList.erase(isDoubleXPList.begin());
-  if (foodStockManager* stock = scriptManager::foodStockManagerScript(world())) stock->AddStock(done);
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) foods->AddFoodExp(done, doubled);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->AddStock(done);
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) foods->AddFoodExp(done, doubled);
   if (engine::GameObject* list = world().Find(kFoodWindow)) list->SendMessage(kSetFoodStockImage);
   ShowStackNum();
   if (!stack.empty()) {
@@ -137,7 +137,7 @@ void foodTimer::FinishBatch() {
     return;
   }
   if (engine::GameObject* grandma = world().Find(bachan::kObjectName)) grandma->SendMessage(bachan::kToIdle);
-  if (SoundManager* sound = scriptManager::soundManagerScript(world())) sound->StopSpecialSE();
+  if (SoundManager* sound = scriptManager::Get<SoundManager>(world())) sound->StopSpecialSE();
   world().DestroyImmediate(gameObject());
 }
 

@@ -62,7 +62,7 @@ void foodWindow::OnEnable() {
 
 void foodWindow::ShowTablesAndCompleteButton() {
   counterTables::ShowTables(world(), table);
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (foodCompleteButton) foodCompleteButton->SetActive(foods && foods->isFoodComp());
 }
 
@@ -74,7 +74,7 @@ void foodWindow::SetFoodStockImage() { counterTables::ResetStockItems(foodStockL
 
 void foodWindow::FirstCreateComp() {
   PreferenceStore& prefs = PreferenceStore::Of(world());
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (compData || isFirstCompCreate || !foods || !foods->isFoodComp()) return;
   isFirstCompCreate = true;
   prefs.SetInt(kIsFirstCompCreate, 1);

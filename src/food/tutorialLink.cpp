@@ -6,7 +6,7 @@
 namespace tutorialLink {
 
 void TapButton(engine::World& world) {
-  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world)) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world)) tutorial->TapButton();
 }
 
 void FoodComp(engine::World& /*world*/) { tutorialManager::isFoodComp = true; }

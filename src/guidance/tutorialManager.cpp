@@ -327,7 +327,7 @@ bool tutorialManager::Tapped() const { return world().input().GetPointerDown(); 
 bool tutorialManager::Exists(const char* name) const { return world().Find(name) != nullptr; }
 
 bool tutorialManager::StockHasDish() const {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   return stock && stock->GetFoodIDfromFirst(0) != -1;
 }
 
@@ -369,7 +369,7 @@ void tutorialManager::MirrorText(bool mirrored) {
 void tutorialManager::SetText(int index) {
   auto* label = text ? text->GetComponent<engine::Text>() : nullptr;
   if (!label || index >= static_cast<int>(tutorialText.size())) return;
-  if (localizeManager* texts = scriptManager::localizeManagerScript(world()))
+  if (localizeManager* texts = scriptManager::Get<localizeManager>(world()))
     label->text = texts->GetString(tutorialText[static_cast<size_t>(index)]);
 }
 
@@ -385,11 +385,11 @@ void tutorialManager::PlacePanels(int forState) {
 }
 
 void tutorialManager::Pointer(int sceneID) {
-  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->EntryTutorialEffect(sceneID);
+  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->EntryTutorialEffect(sceneID);
 }
 
 void tutorialManager::RemovePointer() {
-  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->DeleteTutorialEffect();
+  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->DeleteTutorialEffect();
 }
 
 void tutorialManager::PlayOk() { PlaySE(world(), SoundManager::SE::BUTTON_OK); }

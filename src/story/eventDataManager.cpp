@@ -94,7 +94,7 @@ int eventDataManager::GetIsNewId(int charIndex) const {
 void eventDataManager::deleteNew(int charIndex, int eventIndex) {
   if (ValidChar(charIndex) && ValidEvent(eventIndex))
     eventOpen[static_cast<size_t>(charIndex)].isNew[static_cast<size_t>(eventIndex)] = false;
-  if (customerManager* roster = scriptManager::customerManagerScript(world())) roster->SetIconNewMark();
+  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetIconNewMark();
 }
 
 bool eventDataManager::isThereNew() const {
@@ -112,7 +112,7 @@ void eventDataManager::OnEvent(int charIndex, int eventIndex) {
   flags.isNew[static_cast<size_t>(eventIndex)] = true;
   flags.isOpen[static_cast<size_t>(eventIndex)] = true;
   if (charIndex != mainStoryID) CheckMainStory();
-  if (customerManager* roster = scriptManager::customerManagerScript(world())) roster->SetIconNewMark();
+  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetIconNewMark();
   // The collection book's entries refresh their marks; they answer once the book is in the game.
   for (const auto& entry : zukan_Customer)
     if (entry) entry->SendMessage(kSetCharaNewMark);
@@ -120,7 +120,7 @@ void eventDataManager::OnEvent(int charIndex, int eventIndex) {
 }
 
 int eventDataManager::StoryPoints() const {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster) return 0;
   int sum = 0;
   for (int c = 0; c < customerMax; ++c)
@@ -130,7 +130,7 @@ int eventDataManager::StoryPoints() const {
 }
 
 void eventDataManager::CheckMainStory() {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster) return;
   int points = StoryPoints();
   for (int e = 0; e < eventMax; ++e) {

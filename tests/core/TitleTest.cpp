@@ -163,7 +163,7 @@ TEST_F(TitleTest, ATapOnceTheLogoIsDoneEntersTheMainSceneKeepingOneSoundManager)
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Clicked"), lines.end());
   // The managers that outlive the title are still there, and the music plays on.
   for (const char* name : {"SoundManager", "localizeManager", "fontManager"}) EXPECT_NE(world_->Find(name), nullptr) << name;
-  EXPECT_EQ(scriptManager::soundManagerScript(*world_), Sound());
+  EXPECT_EQ(scriptManager::Get<SoundManager>(*world_), Sound());
   EXPECT_EQ(audio_.music, "MAIN");
   EXPECT_EQ(audio_.musicStarts, 1);
 }

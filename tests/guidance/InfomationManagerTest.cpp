@@ -335,7 +335,7 @@ class NoticeSceneTest : public GuidanceWorld {
   NoticeSceneTest() {
     built = BuildGuidanceScene(R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})");
     Frames();
-    board = scriptManager::infomationManagerScript(world_);
+    board = scriptManager::Get<infomationManager>(world_);
   }
   bool built = false;
   infomationManager* board = nullptr;

@@ -45,7 +45,7 @@ class WindowsSceneTest : public PresentationWorld {
     built = engine::BuildScene(world_, parts, types, errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
     Frames();
-    game = scriptManager::gameManagerScript(world_);
+    game = scriptManager::Get<gameManager>(world_);
     audio_.effects.clear();
   }
   bool built = false;
