@@ -1,6 +1,6 @@
 #include "app/AutoPlayer.h"
 
-#include "core/gameManager.h"
+#include "core/ClassWide.h"
 #include "customers/baseCustomer.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -32,7 +32,7 @@ void AutoPlayer::Move(engine::World& world, const Hands& hands) {
   ++tally_.moves;
   if (InConversation(world, hands)) return;
   if (Cook(world, hands)) return;
-  if (gameManager::windowOpen > 0) {
+  if (classWide(world).gameManager.windowOpen > 0) {
     hands.back();
     return;
   }
@@ -71,7 +71,7 @@ bool AutoPlayer::Cook(engine::World& world, const Hands& hands) {
     return true;
   }
   if (FirstActive(world, kDishList)) {
-    if (gameManager::windowOpen > 1) return false;  // a notice or another window on top
+    if (classWide(world).gameManager.windowOpen > 1) return false;  // a notice or another window on top
     int rows = 0;
     while (rows < kVisibleRows && FirstActive(world, kDishCookButton, rows + 1)) ++rows;
     if (rows == 0) return false;
@@ -82,7 +82,7 @@ bool AutoPlayer::Cook(engine::World& world, const Hands& hands) {
   nlohmann::json snapshot = hands.look();
   bool idle = snapshot["cooking"].is_null();
   bool room = snapshot["stock"].size() < kStockSlots;
-  if (gameManager::windowOpen == 0 && idle && room && FirstActive(world, kMenuFood)) {
+  if (classWide(world).gameManager.windowOpen == 0 && idle && room && FirstActive(world, kMenuFood)) {
     hands.tap(CentreOf(FirstActive(world, kMenuFood)));
     return true;
   }

@@ -1,6 +1,5 @@
 #include "app/Session.h"
 
-#include "app/ClassWide.h"
 #include "app/Scenes.h"
 #include "engine/Log.h"
 
@@ -10,7 +9,6 @@ Session::~Session() { TearDown(); }
 
 void Session::Launch() {
   TearDown();
-  ResetClassWide();
   prefs_ = std::make_unique<engine::PlatformPrefs>(config_.dataFolder);
   engine::Platform platform;
   platform.clock = config_.clock;

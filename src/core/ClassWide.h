@@ -19,14 +19,20 @@ struct ClassWide {
   explicit ClassWide(engine::World& world);
 
   struct {
-    int windowOpen = 0;  // windows open now; the diner stands still while any is
+    int windowOpen = 0;  // the windows open now
   } gameManager;
   struct {
-    bool isStoryStop = false;  // a new story conversation plays
+    // A new story conversation is playing: arrivals, orders, eating, leaving, cooking and the
+    // hurry taps stand still. Set and cleared by the story player; read all over the diner.
+    // A quit in the middle of a conversation leaves the next launch with false.
+    bool isStoryStop = false;
   } bachan;
   struct {
-    // The walk-through's awaited moments: a guest sat down, a dish is done, a guest is eating.
-    bool isSitWait = false, isFoodComp = false, isEatWeight = false;
+    // Set by the customers and the stock when the walk-through's awaited moment comes; never
+    // cleared while the launch runs.
+    bool isSitWait = false;    // a customer reached its seat to order
+    bool isFoodComp = false;   // a cooked dish entered the stock
+    bool isEatWeight = false;  // a customer's pay bubble appeared
   } tutorialManager;
   struct {
     // The equipment's factors: these are a diner's without any equipment built.

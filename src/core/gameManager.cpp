@@ -356,7 +356,7 @@ void gameManager::RegisterInspection() {
   inspector.AddSnapshot("money", this, [this] { return money; });
   inspector.AddSnapshot("totalMoney", this, [this] { return totalMoney; });
   inspector.AddSnapshot("isFeverMode", this, [this] { return isFeverMode; });
-  inspector.AddSnapshot("windowOpen", this, [] { return windowOpen; });
+  inspector.AddSnapshot("windowOpen", this, [this] { return classWide(world()).gameManager.windowOpen; });
   inspector.AddSnapshot("isBgm", this, [this] { return isBgm; });
   inspector.AddSnapshot("isSe", this, [this] { return isSe; });
   inspector.AddSnapshot("isPush", this, [this] { return isPush; });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/TalkHukidashi.h"
@@ -210,7 +211,7 @@ bool bachan::HandleTap() {
       effects->EntryCharTapEffect(gameObject(), kTapEffectY, kTapEffectZ);
     toIdle();
   } else if (state == STATE::COOK) {
-    if (isStoryStop || gameManager::windowOpen > 0) return false;
+    if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0) return false;
     if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntryCharTapEffect(gameObject(), kTapEffectY, kTapEffectZ);
     if (engine::GameObject* queue = world().Find(foodTimer::kObjectName))
@@ -254,6 +255,6 @@ void bachan::RegisterInspection() {
                           {"sleepTime", sleepTime},
                           {"washTime", washTime},
                           {"storyBubble", static_cast<bool>(storyRequestData)},
-                          {"isStoryStop", isStoryStop}};
+                          {"isStoryStop", classWide(world()).bachan.isStoryStop}};
   });
 }

@@ -162,7 +162,7 @@ void baseCustomer::StartArrival(int day, bool background) {
 void baseCustomer::OnGoal() {
   if (state != STATE::EAT && state != STATE::PAY && state != STATE::STORY) {
     state = STATE::SITWAIT;
-    tutorialManager::isSitWait = true;
+    classWide(world()).tutorialManager.isSitWait = true;
   }
   engine::Vec3 seat = ObjectPosition(kGoal + std::to_string(placeIndex + 1));
   gameObject()->SetPosition(seat);
@@ -176,11 +176,11 @@ void baseCustomer::OnGoal() {
 }
 
 void baseCustomer::Update() {
-  if (removed_ || gameManager::windowOpen > 0) return;
+  if (removed_ || classWide(world()).gameManager.windowOpen > 0) return;
   if (state == STATE::SITWAIT) Hungry();
   float bonus = 0;
   if (HurryTapped()) {
-    if (StoryStop() || gameManager::windowOpen > 0) return;
+    if (StoryStop() || classWide(world()).gameManager.windowOpen > 0) return;
     PlaySE(world(), SoundManager::SE::BUSY_TAP);
     if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntryCharTapEffect(gameObject(), 20, -100);
@@ -435,7 +435,7 @@ bool baseCustomer::OnlyDrinks() const {
 
 customerManager* baseCustomer::Roster() const { return scriptManager::Get<customerManager>(world()); }
 
-bool baseCustomer::StoryStop() const { return bachan::isStoryStop; }
+bool baseCustomer::StoryStop() const { return classWide(world()).bachan.isStoryStop; }
 
 bool baseCustomer::FeverMode() const {
   gameManager* game = scriptManager::Get<gameManager>(world());

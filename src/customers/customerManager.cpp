@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/ClassWide.h"
 #include "core/RandomEntry.h"
 #include "core/scriptManager.h"
 #include "core/gameManager.h"
@@ -167,7 +168,7 @@ bool customerManager::ReadSheets() {
 
 void customerManager::Update() {
   int tutorial = TutorialProgress();
-  if (bachan::isStoryStop || gameManager::windowOpen > 0) return;
+  if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0) return;
   if (tutorial != kTutorialNone && tutorial != kTutorialCustomer) return;
   spanTime -= world().time().deltaTime;
   if (spanTime < 0) {

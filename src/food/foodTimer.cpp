@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "core/gameManager.h"
@@ -98,7 +99,7 @@ void foodTimer::Update() {
 }
 
 // Cooking waits behind every open window and behind a story scene.
-bool foodTimer::StandsStill() { return gameManager::windowOpen > 0 || bachan::isStoryStop; }
+bool foodTimer::StandsStill() { return classWide(world()).gameManager.windowOpen > 0 || classWide(world()).bachan.isStoryStop; }
 
 // The needle sweeps clockwise: half a turn by the half-way point, then on to one degree short
 // of the full turn when the batch is done.

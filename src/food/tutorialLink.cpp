@@ -1,5 +1,6 @@
 #include "food/tutorialLink.h"
 
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
 #include "guidance/tutorialManager.h"
 
@@ -9,6 +10,6 @@ void TapButton(engine::World& world) {
   if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world)) tutorial->TapButton();
 }
 
-void FoodComp(engine::World& /*world*/) { tutorialManager::isFoodComp = true; }
+void FoodComp(engine::World& world) { classWide(world).tutorialManager.isFoodComp = true; }
 
 }  // namespace tutorialLink

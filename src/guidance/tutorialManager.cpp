@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
@@ -16,10 +17,6 @@
 #include "guidance/effectManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/localizeManager.h"
-
-bool tutorialManager::isSitWait = false;
-bool tutorialManager::isFoodComp = false;
-bool tutorialManager::isEatWeight = false;
 
 namespace {
 
@@ -126,13 +123,13 @@ void tutorialManager::FrameOrTapStep() {
       state = 1;
       return;
     case 1:
-      if (!isSitWait) return;
+      if (!classWide(world()).tutorialManager.isSitWait) return;
       progress = PROGRESS::DOING;
       state = 2;
       AskOpenDishList();
       return;
     case 5:
-      if (!isFoodComp) return;
+      if (!classWide(world()).tutorialManager.isFoodComp) return;
       ShowBubble(true);
       ShowOverlay(true);
       PlacePanels(5);
@@ -145,7 +142,7 @@ void tutorialManager::FrameOrTapStep() {
       AskServe();
       return;
     case 8:
-      if (!isEatWeight) return;
+      if (!classWide(world()).tutorialManager.isEatWeight) return;
       state = 9;
       AskPay();
       return;
@@ -420,6 +417,7 @@ void tutorialManager::RegisterInspection() {
     engine::GameObject* help = world().Find(kHelpObject);
     if (!help) help = world().Find(kOptionHelp);
     const HelpManager* pages = help ? help->GetComponent<HelpManager>() : nullptr;
+    const auto& walkThrough = classWide(world()).tutorialManager;
     // Where the two touch-blocking panels stand, [left, bottom, right, top] in canvas units
     // (null once destroyed): what they leave free is what the step lets the player touch.
     auto panel = [](const engine::Ref<engine::GameObject>& stop) {
@@ -429,9 +427,9 @@ void tutorialManager::RegisterInspection() {
     };
     return nlohmann::json{{"progress", ProgressName(progress)},
                           {"state", state},
-                          {"isSitWait", isSitWait},
-                          {"isFoodComp", isFoodComp},
-                          {"isEatWeight", isEatWeight},
+                          {"isSitWait", walkThrough.isSitWait},
+                          {"isFoodComp", walkThrough.isFoodComp},
+                          {"isEatWeight", walkThrough.isEatWeight},
                           {"helpOpen", help != nullptr},
                           {"helpPage", pages ? pages->nowPage : -1},
                           {"panels", {panel(touchStop), panel(touchStop2)}}};

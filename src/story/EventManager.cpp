@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
-#include "customers/bachan.h"
 #include "customers/customerManager.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
@@ -297,7 +297,7 @@ void EventManager::OnDrag(float touchY) {
 }
 
 void EventManager::Close() {
-  bachan::isStoryStop = false;
+  classWide(world()).bachan.isStoryStop = false;
   PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
   if (engine::GameObject* book = world().Find(kStoryZukan)) book->SendMessage("OnSprite");
   world().Destroy(gameObject());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
 #include "customers/bachan.h"
 #include "customers/customerManager.h"
@@ -161,7 +162,7 @@ void eventDataManager::AnnounceMainEvent(int eventIndex) {
 
 void eventDataManager::StartEvent(int charID, int eventID) {
   bool fresh = isNew(charID, eventID);
-  if (fresh) bachan::isStoryStop = true;
+  if (fresh) classWide(world()).bachan.isStoryStop = true;
   engine::GameObject* canvas = world().Find(kCanvas);
   EventManager* player = nullptr;
   engine::GameObject* object = nullptr;
@@ -172,7 +173,7 @@ void eventDataManager::StartEvent(int charID, int eventID) {
   if (!player) {
     // The diner must never stay frozen behind a conversation that cannot be shown.
     if (object) world().DestroyImmediate(object);
-    if (fresh) bachan::isStoryStop = false;
+    if (fresh) classWide(world()).bachan.isStoryStop = false;
     engine::Log::Error("会話を表示できません（会話のひな形か Canvas がありません）。物語の一時停止を解きます。");
     return;
   }

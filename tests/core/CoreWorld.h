@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -22,8 +21,9 @@
 
 // A world as the diner's managers see it: a simulated wall clock on 2026-01-05 09:00 (a
 // Monday), seed 1, the platform store in a fresh data folder behind PreferenceStore, recorded
-// notifications, settings the test may fill, and the class-wide fields as a start finds them. Each test creates only the named objects it
-// needs, with their components configured in code, in the order the scene would wake them.
+// notifications, settings the test may fill, and the class-wide fields as a start finds them
+// (the world's own). Each test creates only the named objects it needs, with their components
+// configured in code, in the order the scene would wake them.
 class CoreWorld : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1 / 30.f;
@@ -89,7 +89,6 @@ class CoreWorld : public ::testing::Test {
 
  private:
   void Open() {
-    ResetClassWide();
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
     settings_.Set("legacyPrefsKey", "Gm4t");
     engine::Platform platform;

@@ -1,4 +1,5 @@
 #include "TutorialWorld.h"
+#include "core/ClassWide.h"
 
 using PROGRESS = tutorialManager::PROGRESS;
 
@@ -69,7 +70,7 @@ TEST_F(TutorialManagerTest, TheFirstCustomerSittingStartsTheStepsAndEachActionMo
   Build();
   ThroughIntroduction();
   Tap();
-  tutorialManager::isSitWait = true;
+  classWide(world_).tutorialManager.isSitWait = true;
   Frames();
   EXPECT_EQ(tutorial->GetProgress(), PROGRESS::DOING);
   EXPECT_EQ(tutorial->state, 2);
@@ -101,7 +102,7 @@ TEST_F(TutorialManagerTest, ClosingTheWindowAStepIsAboutAsksAgainForWhatOpensIt)
   Build();
   ThroughIntroduction();
   Tap();
-  tutorialManager::isSitWait = true;
+  classWide(world_).tutorialManager.isSitWait = true;
   Frames();
   engine::GameObject* list = world_.CreateObject("foodList(Clone)");
   tutorial->TapButton();
