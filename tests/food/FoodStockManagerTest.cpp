@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "StockWorld.h"
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 
 namespace {
@@ -31,6 +32,17 @@ TEST_F(FoodStockManagerTest, TwoFullSlotsRefuseAThirdDishButTakeMoreOfTheirOwnBe
   EXPECT_TRUE(stock_->canStock(kMain));  // 95 + 3 = 98
   main->foodNum = 96;
   EXPECT_FALSE(stock_->canStock(kMain));
+}
+
+// The equipment's factors are the launch's: each counter table built adds two slots, and the
+// cook-speed factor scales every dish's cooking time.
+TEST_F(FoodStockManagerTest, TheEquipmentsFactorsSetTheSlotsAndTheCookingTime) {
+  Menu();
+  const float plain = foods_->GetTime(kRice);
+  classWide(world()).buildManager.tableNum = 1;
+  classWide(world()).buildManager.cookSpeed = 0.5f;
+  EXPECT_EQ(stock_->GetStockMax(), 4);
+  EXPECT_FLOAT_EQ(foods_->GetTime(kRice), plain / 2);
 }
 
 TEST_F(FoodStockManagerTest, QueuedBatchesCountInTheLookAhead) {
