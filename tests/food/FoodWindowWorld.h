@@ -42,9 +42,7 @@ class FoodWindowWorld : public CoreWorld {
                     fs::copy_options::overwrite_existing);
     // The generated pictures, so that a test can tell which one an image shows.
     fs::create_directory_symlink(fs::path(DINER_RUNTIME) / "assets", data_.Path() / "assets");
-    gameManager::windowOpen = 0;
   }
-  ~FoodWindowWorld() override { gameManager::windowOpen = 0; }
 
   void SetUp() override { Build(); }
 
