@@ -10,7 +10,7 @@
 #include "core/Title.h"
 #include "core/gameManager.h"
 #include "core/weekManager.h"
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 
 void AddCoreTypes(engine::ComponentTypes& types) {
   types.Add<gameManager>("gameManager");

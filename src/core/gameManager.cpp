@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <nlohmann/json.hpp>
 
+#include "core/ClassWide.h"
 #include "core/ExecManager.h"
 #include "food/cookPointManager.h"
 #include "food/foodManager.h"
@@ -43,7 +45,7 @@ constexpr const char* kFever = "fever";
 constexpr const char* kHelp = "Help";
 
 // A missing or unreadable switch reads as false.
-bool ReadBool(const char* key) { return StoredValue::GetBool(key).value_or(false); }
+bool ReadBool(PreferenceStore& prefs, const char* key) { return StoredValue::GetBool(prefs, key).value_or(false); }
 
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's short date and long time.
 std::string EndTimeText(engine::Ticks ticks) {
@@ -115,7 +117,7 @@ void gameManager::AddMoney(int add, bool addXP) {
   ShowMoney();
   if (addXP) {
     totalMoney = static_cast<int>(std::clamp<long long>(static_cast<long long>(totalMoney) + add, 0, MONEYMAX));
-    if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->UpdateXP(false);
+    if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->UpdateXP(false);
   }
 }
 
@@ -146,13 +148,14 @@ void gameManager::GotoFeverMode() {
   }
   isFeverMode = true;
   world().Instantiate(feverTemplate.get(), timers);
-  if (auto* roster = scriptManager::customerManagerScript(world())) roster->CalcNextSpanTime();
+  if (auto* roster = scriptManager::Get<customerManager>(world())) roster->CalcNextSpanTime();
 }
 
 void gameManager::GetPresent() {
-  if (!PreferenceStore::HasKey(kFever)) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kFever)) {
     GotoFeverMode();
-    PreferenceStore::SetInt(kFever, 1);
+    prefs.SetInt(kFever, 1);
     return;
   }
   engine::GameObject* pickerObject = world().Find("randomEntry");
@@ -162,8 +165,9 @@ void gameManager::GetPresent() {
     return;
   }
   picker->Init();
+  const int feverWeight = classWide(world()).buildManager.feverWeight;  // the equipment's, for entry 0
   for (size_t i = 0; i < adPresentWeight.size(); ++i)
-    picker->Add(static_cast<int>(i), adPresentWeight[i]);  // + buildManager.feverWeight on entry 0
+    picker->Add(static_cast<int>(i), adPresentWeight[i] + (i == 0 ? feverWeight : 0));
   switch (picker->Get()) {
     case 0:
       GotoFeverMode();
@@ -175,7 +179,7 @@ void gameManager::GetPresent() {
     case 2:
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && recoverInfo)
         world().Instantiate(recoverInfo.get(), canvas);
-      if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->FullRecover();
+      if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->FullRecover();
       break;
     default:
       engine::Log::Error("動画広告おもみエラー！！！");
@@ -190,7 +194,7 @@ void gameManager::GetCoin() {
   engine::GameObject* canvas = world().Find("Canvas");
   engine::Camera* camera = world().mainCamera();
   float cameraX = camera ? camera->gameObject()->position().x : 0;
-  shopLvManager* shopLv = scriptManager::shopLvManagerScript(world());
+  shopLvManager* shopLv = scriptManager::Get<shopLvManager>(world());
   int coins = shopLv ? shopLv->GetLv() : 1;
   for (int i = 0; i < coins; ++i) {
     engine::GameObject* coin = world().Instantiate(coinObj.get());
@@ -202,24 +206,25 @@ void gameManager::GetCoin() {
 }
 
 void gameManager::LoadOwnKeys() {
-  if (PreferenceStore::HasKey(kIsBgm)) {
-    isBgm = ReadBool(kIsBgm);
-    isSe = ReadBool(kIsSe);
-    isPush = ReadBool(kIsPush);
-    isReview = ReadBool(kIsReview);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (prefs.HasKey(kIsBgm)) {
+    isBgm = ReadBool(prefs, kIsBgm);
+    isSe = ReadBool(prefs, kIsSe);
+    isPush = ReadBool(prefs, kIsPush);
+    isReview = ReadBool(prefs, kIsReview);
     if (engine::GameObject* sound = world().Find("SoundManager")) {
       if (!isBgm) sound->SendMessage("OffBGM");
       if (!isSe) sound->SendMessage("OffSE");
     }
     // This start is counted on top of the stored ones, so the stored count leaves room for it.
-    reviewCount = StoredValue::GetInt(kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
+    reviewCount = StoredValue::GetInt(prefs, kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
     if (reviewCount >= reviewTiming && !isReview) {
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
         world().Instantiate(reviewTemplate.get(), canvas);
       reviewCount = 0;
     }
-    money = StoredValue::GetInt(kMoney, 0, MONEYMAX).value_or(0);
-    totalMoney = StoredValue::GetInt(kTotalMoney, 0, MONEYMAX).value_or(0);
+    money = StoredValue::GetInt(prefs, kMoney, 0, MONEYMAX).value_or(0);
+    totalMoney = StoredValue::GetInt(prefs, kTotalMoney, 0, MONEYMAX).value_or(0);
     engine::Log::Debug("money : " + std::to_string(money));
     engine::Log::Debug("totalMoney : " + std::to_string(totalMoney));
   }
@@ -227,10 +232,10 @@ void gameManager::LoadOwnKeys() {
     if (item) item->SetActive(true);
   // The first-run help pages go at once, before they start: they never show, so they must not
   // play their page sound either (the controller starts before the walk-through's objects).
-  if (PreferenceStore::HasKey(kHelp)) {
+  if (prefs.HasKey(kHelp)) {
     if (engine::GameObject* help = world().Find("HelpManager")) world().DestroyImmediate(help);
   }
-  if (ReadBool(kIsFeverMode)) {
+  if (ReadBool(prefs, kIsFeverMode)) {
     isFeverMode = true;
     if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate) {
       engine::GameObject* timer = world().Instantiate(feverTemplate.get(), timers);
@@ -244,12 +249,12 @@ void gameManager::StartupLoad() {
   LoadOwnKeys();
   // The managers' own state, in this order. (Story data, equipment and customers take their
   // places around the dishes as their subsystems land.)
-  if (auto* story = scriptManager::eventDataManagerScript(world())) story->Load();
-  if (auto* food = scriptManager::foodManagerScript(world())) food->Load();
+  if (auto* story = scriptManager::Get<eventDataManager>(world())) story->Load();
+  if (auto* food = scriptManager::Get<foodManager>(world())) food->Load();
   // (Equipment loads here once it is in the game.)
-  if (auto* customers = scriptManager::customerManagerScript(world())) customers->Load();
-  if (auto* week = scriptManager::weekManagerScript(world())) week->Load();
-  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) {
+  if (auto* customers = scriptManager::Get<customerManager>(world())) customers->Load();
+  if (auto* week = scriptManager::Get<weekManager>(world())) week->Load();
+  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
     weekTask->Load();
     // A day saved without its task (a damaged store) would stand still for ever.
     if (weekTask->GetExecID() < 0) {
@@ -257,44 +262,46 @@ void gameManager::StartupLoad() {
       weekTask->StartExec(0);
     }
   }
-  if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Load();
+  if (auto* stock = scriptManager::Get<foodStockManager>(world())) stock->Load();
   RestoreCustomers();
   ServeBackgroundCustomers();
   // Then cook points and shop level, before the cook-point task.
-  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
-  if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Load();
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Load();
+  if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
 }
 
 void gameManager::SaveAll() {
-  if (!isLoad || !PreferenceStore::HasKey(kHelp)) return;
-  StoredValue::SetBool(kIsBgm, isBgm);
-  StoredValue::SetBool(kIsSe, isSe);
-  StoredValue::SetBool(kIsPush, isPush);
-  StoredValue::SetBool(kIsReview, isReview);
-  PreferenceStore::SetInt(kMoney, money);
-  PreferenceStore::SetInt(kTotalMoney, totalMoney);
-  StoredValue::SetBool(kIsFeverMode, isFeverMode);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!isLoad || !prefs.HasKey(kHelp)) return;
+  StoredValue::SetBool(prefs, kIsBgm, isBgm);
+  StoredValue::SetBool(prefs, kIsSe, isSe);
+  StoredValue::SetBool(prefs, kIsPush, isPush);
+  StoredValue::SetBool(prefs, kIsReview, isReview);
+  prefs.SetInt(kMoney, money);
+  prefs.SetInt(kTotalMoney, totalMoney);
+  StoredValue::SetBool(prefs, kIsFeverMode, isFeverMode);
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
-  PreferenceStore::SetInt(kReviewCount, reviewCount);
-  if (auto* story = scriptManager::eventDataManagerScript(world())) story->Save();
-  if (auto* food = scriptManager::foodManagerScript(world())) food->Save();
-  if (auto* customers = scriptManager::customerManagerScript(world())) customers->Save();
-  if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
-  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
+  prefs.SetInt(kReviewCount, reviewCount);
+  if (auto* story = scriptManager::Get<eventDataManager>(world())) story->Save();
+  if (auto* food = scriptManager::Get<foodManager>(world())) food->Save();
+  if (auto* customers = scriptManager::Get<customerManager>(world())) customers->Save();
+  if (auto* week = scriptManager::Get<weekManager>(world())) week->Save();
+  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) weekTask->Save();
   SaveCustomers();
-  PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
-  if (auto* shopLv = scriptManager::shopLvManagerScript(world())) shopLv->Save();
-  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Save();
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Save();
-  if (auto* stock = scriptManager::foodStockManagerScript(world())) stock->Save();
-  if (!PreferenceStore::Flush()) engine::Log::Error("the game could not be saved");
+  prefs.SetString(kEndTime, EndTimeText(world().clock().Now()));
+  if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->Save();
+  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Save();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Save();
+  if (auto* stock = scriptManager::Get<foodStockManager>(world())) stock->Save();
+  if (!prefs.Flush()) engine::Log::Error("the game could not be saved");
 }
 
 void gameManager::ServeBackgroundCustomers() {
-  if (!PreferenceStore::HasKey(kEndTime)) return;
-  std::string text = PreferenceStore::GetString(kEndTime, "");
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kEndTime)) return;
+  std::string text = prefs.GetString(kEndTime, "");
   auto end = ParseEndTime(text);
   if (!end) {
     engine::Log::Error("saved endTime is not a date and time: " + text);
@@ -306,7 +313,7 @@ void gameManager::ServeBackgroundCustomers() {
   int64_t customers = away / (60 * engine::kTicksPerSecond) / backGroundCustomerTime;
   engine::Log::Info("background customers: " + std::to_string(customers));
   // The roster seats at most its free places.
-  if (auto* roster = scriptManager::customerManagerScript(world())) {
+  if (auto* roster = scriptManager::Get<customerManager>(world())) {
     int64_t most = std::numeric_limits<int>::max();
     roster->CreateBackGroundCustomer(static_cast<int>(std::min(customers, most)));
   }
@@ -319,7 +326,7 @@ void gameManager::GoToBackground() {
   // The reminder's own switch is only set from the option menu, so after a new start it may
   // still allow what the player switched off: the controller's switch decides.
   if (!reminder || !isPush) return;
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   int seconds = 900 * (roster ? roster->GetEmptyPlace() : 0);
   if (seconds == 0) {
     reminder->addLocalNotification(1, 86400);
@@ -333,8 +340,8 @@ void gameManager::ReturnFromBackground() {
   if (localNotification* reminder = Reminder()) reminder->CancelLocalNotification();
   if (!isBackGround) return;
   ServeBackgroundCustomers();
-  if (auto* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->Load();
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
   isBackGround = false;
 }
 
@@ -350,7 +357,7 @@ void gameManager::RegisterInspection() {
   inspector.AddSnapshot("money", this, [this] { return money; });
   inspector.AddSnapshot("totalMoney", this, [this] { return totalMoney; });
   inspector.AddSnapshot("isFeverMode", this, [this] { return isFeverMode; });
-  inspector.AddSnapshot("windowOpen", this, [] { return windowOpen; });
+  inspector.AddSnapshot("windowOpen", this, [this] { return classWide(world()).gameManager.windowOpen; });
   inspector.AddSnapshot("isBgm", this, [this] { return isBgm; });
   inspector.AddSnapshot("isSe", this, [this] { return isSe; });
   inspector.AddSnapshot("isPush", this, [this] { return isPush; });

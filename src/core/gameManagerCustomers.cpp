@@ -8,7 +8,7 @@
 #include "engine/World.h"
 
 void gameManager::RestoreCustomers() {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster) return;
   int saved = roster->GetCustomerNow();
   int places = roster->GetPlaceNum();

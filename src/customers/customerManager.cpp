@@ -1,8 +1,10 @@
 #include "customers/customerManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/ClassWide.h"
 #include "core/RandomEntry.h"
 #include "core/scriptManager.h"
 #include "core/gameManager.h"
@@ -167,7 +169,7 @@ bool customerManager::ReadSheets() {
 
 void customerManager::Update() {
   const tutorialManager::PROGRESS tutorial = tutorialManager::Progress(world());
-  if (bachan::isStoryStop || gameManager::windowOpen > 0) return;
+  if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0) return;
   if (tutorial != tutorialManager::PROGRESS::NONE && tutorial != tutorialManager::PROGRESS::CUSTOMER) return;
   spanTime -= world().time().deltaTime;
   if (spanTime < 0) {
@@ -236,7 +238,7 @@ int customerManager::Today() const {
   return week ? week->GetDayNowIndex() : static_cast<int>(weekManager::DAY::Monday);
 }
 
-StoryProgress* customerManager::Story() const { return scriptManager::Find<StoryProgress>(world()); }
+StoryProgress* customerManager::Story() const { return scriptManager::Get<StoryProgress>(world()); }
 
 // Finished when the last of the consecutive events from event 0 is open; a customer without
 // any event has no story to finish and keeps coming.

@@ -23,6 +23,7 @@ class StoryProgress;
 // app was away. Every customer object takes its identity and place from here.
 class customerManager : public engine::Behaviour<customerManager> {
  public:
+  static constexpr const char* kObjectName = "customerManager";
   static constexpr int customerMax = 10;
   static constexpr int placeMax = 12;
   static constexpr int SATISMAX = 100;

@@ -25,7 +25,7 @@ void foodRequestObj::SetFoodID(int dish) {
   id = dish;
   const auto& children = gameObject()->children();
   engine::Image* picture = children.empty() ? nullptr : children.front()->GetComponent<engine::Image>();
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (picture && foods) picture->sprite = foods->GetSprite(dish);
 }
 
@@ -43,7 +43,7 @@ void foodRequestObj::OnTap() {
   int slot = customer->GetFoodIndex(id);
   std::string point = kTablePointPrefix + std::to_string(customer->placeIndex + 1) + "_" + std::to_string(slot + 1);
   engine::GameObject* tablePoint = world().Find(point);
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!tablePoint || !foods || !foods->tableFood) {
     // Without a table point or a dish template the portion would go and nothing would be
     // eaten: the order waits instead.
@@ -55,5 +55,5 @@ void foodRequestObj::OnTap() {
   customer->isSitEat = true;
   foods->SetTableFood(tablePoint, id, customerObject, false, 0);
   bubble->SendMessage(foodRequest::kDeleteRequest, id);
-  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
 }

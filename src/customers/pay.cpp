@@ -1,5 +1,6 @@
 #include "customers/pay.h"
 
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
 #include "customers/BubbleTapGate.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,7 @@
 void pay::Configure(engine::Config&, engine::SceneLinks&) {}
 
 // The walk-through waits for the first payment bubble.
-void pay::Start() { tutorialManager::isEatWeight = true; }
+void pay::Start() { classWide(world()).tutorialManager.isEatWeight = true; }
 
 void pay::OnPointerDown(const engine::PointerEvent&) { OnTap(); }
 
@@ -20,5 +21,5 @@ void pay::OnTap() {
   if (ScreenInFrontOfBubbles(world())) return;
   if (engine::GameObject* customer = gameObject()->parent()) customer->SendMessage(kBye);
   PlaySE(world(), SoundManager::SE::COIN);
-  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
 }

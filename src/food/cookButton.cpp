@@ -29,7 +29,7 @@ int cookButton::FoodID() const {
 
 void cookButton::Start() {
   foodID_ = FoodID();
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) {
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) {
     cookCost = foods->GetCost(foodID_);
     cookPoint = foods->GetLife(foodID_);
   }
@@ -48,7 +48,7 @@ void cookButton::OnClick() {
     return;
   }
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
   engine::GameObject* detail = world().Find(kFoodDetail);
   if (!cookWindow || !detail) {
     engine::Log::Error(std::string("調理ウィンドウを開けません（") + (cookWindow ? kFoodDetail : "cookWindow") +

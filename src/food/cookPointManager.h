@@ -16,6 +16,7 @@ class Text;
 // bar shows them as "09/15", the time until the pool is full as "04:48", and a gauge.
 class cookPointManager : public engine::Behaviour<cookPointManager> {
  public:
+  static constexpr const char* kObjectName = "cookPointManager";
   static constexpr int LIFEMAX = 44;  // the maximum never grows past this
   static constexpr const char* kLifeMax = "lifeMax";
   static constexpr const char* kLifeNow = "lifeNow";

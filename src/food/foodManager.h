@@ -34,6 +34,7 @@ class TableGuest {
 // unlock the dishes that grow out of it, and every level-up and unlock goes to the notices.
 class foodManager : public engine::Behaviour<foodManager> {
  public:
+  static constexpr const char* kObjectName = "foodManager";
   // The dish list's type filter. Each opening of the list is a new copy of its window, so the
   // choice is kept here for as long as the app runs.
   int listFilter = static_cast<int>(FOODTYPE::ALL);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
@@ -44,7 +45,7 @@ void foodStock::Create(int id) {
   reserveNum = 0;
   ShowDish();
   ShowNum();
-  tutorialManager::isFoodComp = true;
+  classWide(world()).tutorialManager.isFoodComp = true;
 }
 
 void foodStock::Create(int id, int num, int /*reserve*/) {
@@ -74,7 +75,7 @@ bool foodStock::canAdd() const { return foodNum + NumPerCook() < kFoodNumLimit; 
 void foodStock::OnClick() {
   if (!canAdd()) {
     PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
-    localizeManager* texts = scriptManager::localizeManagerScript(world());
+    localizeManager* texts = scriptManager::Get<localizeManager>(world());
     std::string message = texts ? texts->GetString(noMoreCook) : noMoreCook;
     if (engine::GameObject* notices = world().Find(infomationManager::kObjectName))
       notices->SendMessage(infomationManager::kCreateErrorInfo, message);
@@ -89,17 +90,17 @@ void foodStock::OnClick() {
   }
   engine::GameObject* window = world().Instantiate(cookWindow.get(), detail);
   window->SendMessage(kSetFoodID, foodID);
-  if (tutorialManager* tutorial = scriptManager::tutorialManagerScript(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
 }
 
 int foodStock::NumPerCook() const {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   return foods ? foods->GetNumPerCook(foodID) : 0;
 }
 
 void foodStock::ShowDish() {
   if (!image) return;
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) image->sprite = foods->GetSprite(foodID);
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) image->sprite = foods->GetSprite(foodID);
 }
 
 void foodStock::ShowNum() {

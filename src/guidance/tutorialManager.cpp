@@ -1,7 +1,9 @@
 #include "guidance/tutorialManager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -14,10 +16,6 @@
 #include "guidance/effectManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/localizeManager.h"
-
-bool tutorialManager::isSitWait = false;
-bool tutorialManager::isFoodComp = false;
-bool tutorialManager::isEatWeight = false;
 
 namespace {
 
@@ -32,12 +30,12 @@ constexpr float kIntroFadeSpeed = 0.25f;  // alpha per second: a 4 s fade
 const char* tutorialManager::ProgressName(PROGRESS p) { return kProgressNames[static_cast<int>(p)]; }
 
 tutorialManager::PROGRESS tutorialManager::Progress(engine::World& world) {
-  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
+  tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world);
   return tutorial ? tutorial->GetProgress() : PROGRESS::NONE;
 }
 
 bool tutorialManager::AllowsServing(engine::World& world) {
-  tutorialManager* tutorial = scriptManager::tutorialManagerScript(world);
+  tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world);
   return !tutorial || tutorial->IsOver() || tutorial->state == SERVE;
 }
 
@@ -78,8 +76,9 @@ void tutorialManager::RegisterMessages(engine::MessageTable& table) {
 void tutorialManager::Awake() { RegisterInspection(); }
 
 void tutorialManager::Start() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   if (hukidashi) bubbleHome_ = hukidashi->localPosition;
-  if (!PreferenceStore::HasKey(kHelpKey)) return;
+  if (!prefs.HasKey(kHelpKey)) return;
   progress = PROGRESS::NONE;
   DestroyOverlay();
   DestroyIntroduction();
@@ -133,13 +132,13 @@ void tutorialManager::FrameOrTapStep() {
       state = WAIT_SEATED;
       return;
     case WAIT_SEATED:
-      if (!isSitWait) return;
+      if (!classWide(world()).tutorialManager.isSitWait) return;
       progress = PROGRESS::DOING;
       state = OPEN_DISH_LIST;
       AskOpenDishList();
       return;
     case WAIT_COOKED:
-      if (!isFoodComp) return;
+      if (!classWide(world()).tutorialManager.isFoodComp) return;
       ShowBubble(true);
       ShowOverlay(true);
       PlacePanels(WAIT_COOKED);
@@ -152,7 +151,7 @@ void tutorialManager::FrameOrTapStep() {
       AskServe();
       return;
     case WAIT_EATEN:
-      if (!isEatWeight) return;
+      if (!classWide(world()).tutorialManager.isEatWeight) return;
       state = COLLECT;
       AskPay();
       return;
@@ -211,10 +210,11 @@ void tutorialManager::KeepReachable() {
 }
 
 void tutorialManager::Finish() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   PlayOk();
   progress = PROGRESS::NONE;
   DestroyOverlay();
-  if (!PreferenceStore::HasKey(kHelpKey)) PreferenceStore::SetInt(kHelpKey, 1);
+  if (!prefs.HasKey(kHelpKey)) prefs.SetInt(kHelpKey, 1);
   state = FINISHED;
 }
 
@@ -334,7 +334,7 @@ bool tutorialManager::Tapped() const { return world().input().GetPointerDown(); 
 bool tutorialManager::Exists(const char* name) const { return world().Find(name) != nullptr; }
 
 bool tutorialManager::StockHasDish() const {
-  const DishStock* stock = scriptManager::Find<DishStock>(world());
+  const DishStock* stock = scriptManager::Get<DishStock>(world());
   return stock && stock->GetFoodIDfromFirst(0) != -1;
 }
 
@@ -376,7 +376,7 @@ void tutorialManager::MirrorText(bool mirrored) {
 void tutorialManager::SetText(int index) {
   auto* label = text ? text->GetComponent<engine::Text>() : nullptr;
   if (!label || index >= static_cast<int>(tutorialText.size())) return;
-  if (localizeManager* texts = scriptManager::localizeManagerScript(world()))
+  if (localizeManager* texts = scriptManager::Get<localizeManager>(world()))
     label->text = texts->GetString(tutorialText[static_cast<size_t>(index)]);
 }
 
@@ -392,11 +392,11 @@ void tutorialManager::PlacePanels(int leftState) {
 }
 
 void tutorialManager::Pointer(int sceneID) {
-  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->EntryTutorialEffect(sceneID);
+  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->EntryTutorialEffect(sceneID);
 }
 
 void tutorialManager::RemovePointer() {
-  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->DeleteTutorialEffect();
+  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->DeleteTutorialEffect();
 }
 
 void tutorialManager::PlayOk() { PlaySE(world(), SoundManager::SE::BUTTON_OK); }
@@ -427,6 +427,7 @@ void tutorialManager::RegisterInspection() {
     engine::GameObject* help = world().Find(kHelpObject);
     if (!help) help = world().Find(kOptionHelp);
     const HelpManager* pages = help ? help->GetComponent<HelpManager>() : nullptr;
+    const auto& walkThrough = classWide(world()).tutorialManager;
     // Where the two touch-blocking panels stand, [left, bottom, right, top] in canvas units
     // (null once destroyed): what they leave free is what the step lets the player touch.
     auto panel = [](const engine::Ref<engine::GameObject>& stop) {
@@ -436,9 +437,9 @@ void tutorialManager::RegisterInspection() {
     };
     return nlohmann::json{{"progress", ProgressName(progress)},
                           {"state", state},
-                          {"isSitWait", isSitWait},
-                          {"isFoodComp", isFoodComp},
-                          {"isEatWeight", isEatWeight},
+                          {"isSitWait", walkThrough.isSitWait},
+                          {"isFoodComp", walkThrough.isFoodComp},
+                          {"isEatWeight", walkThrough.isEatWeight},
                           {"helpOpen", help != nullptr},
                           {"helpPage", pages ? pages->nowPage : -1},
                           {"panels", {panel(touchStop), panel(touchStop2)}}};

@@ -53,12 +53,6 @@ class tutorialManager : public engine::Behaviour<tutorialManager>, public WalkTh
   static constexpr const char* kCustomerObject = "customer(Clone)";
   static constexpr int kTextCount = 10;
 
-  // Set by the customers and the stock when the walk-through's awaited moment comes; shared by
-  // the class, false at each start of the app and never cleared while it runs.
-  static bool isSitWait;    // a customer reached its seat to order
-  static bool isFoodComp;   // a cooked dish entered the stock
-  static bool isEatWeight;  // a customer's pay bubble appeared
-
   static const char* ProgressName(PROGRESS p);
   // The walk-through's phase; NONE where the scene has none.
   static PROGRESS Progress(engine::World& world);

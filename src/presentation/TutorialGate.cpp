@@ -3,6 +3,6 @@
 #include "core/scriptManager.h"
 
 bool TutorialIsOver(engine::World& world) {
-  const WalkThrough* tutorial = scriptManager::Find<WalkThrough>(world);
+  const WalkThrough* tutorial = scriptManager::Get<WalkThrough>(world);
   return !tutorial || tutorial->IsOver();
 }

@@ -1,4 +1,5 @@
 #include "TutorialWorld.h"
+#include "core/ClassWide.h"
 
 using PROGRESS = tutorialManager::PROGRESS;
 
@@ -71,7 +72,7 @@ TEST_F(TutorialManagerTest, TheFirstCustomerSittingStartsTheStepsAndEachActionMo
   Build();
   ThroughIntroduction();
   Tap();
-  tutorialManager::isSitWait = true;
+  classWide(world_).tutorialManager.isSitWait = true;
   Frames();
   EXPECT_EQ(tutorial->GetProgress(), PROGRESS::DOING);
   EXPECT_EQ(tutorial->state, tutorialManager::OPEN_DISH_LIST);
@@ -103,7 +104,7 @@ TEST_F(TutorialManagerTest, ClosingTheWindowAStepIsAboutAsksAgainForWhatOpensIt)
   Build();
   ThroughIntroduction();
   Tap();
-  tutorialManager::isSitWait = true;
+  classWide(world_).tutorialManager.isSitWait = true;
   Frames();
   engine::GameObject* list = world_.CreateObject("foodList(Clone)");
   tutorial->TapButton();
@@ -127,12 +128,12 @@ TEST_F(TutorialManagerTest, ServingWithoutTheCustomerGoesOnToTheClosingWordsAndT
   tutorial->state = tutorialManager::SERVE;  // the customer is not there (it never came in this world)
   Frames();
   EXPECT_EQ(tutorial->state, tutorialManager::CLOSING);
-  EXPECT_FALSE(PreferenceStore::HasKey("Help"));
+  EXPECT_FALSE(store().HasKey("Help"));
   Played();
   Tap();
   EXPECT_EQ(tutorial->state, tutorialManager::FINISHED);
   EXPECT_EQ(tutorial->GetProgress(), PROGRESS::NONE);
-  EXPECT_EQ(PreferenceStore::GetInt("Help"), 1);
+  EXPECT_EQ(store().GetInt("Help"), 1);
   EXPECT_EQ(Played(), std::vector<std::string>{"BUTTON_OK"});
   Frames();
   EXPECT_FALSE(Part("tutorialHukidashi"));
