@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/ClassWide.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
@@ -10,14 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/SoundManager.h"
-
-namespace {
-
-// The grandmother's story stop. She comes to the diner with the customers; until then no
-// story can play, so banners never stand still.
-bool isStoryStop(engine::World&) { return false; }
-
-}  // namespace
 
 void infoBoardMove::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("goalPosition1", goalPosition1);
@@ -52,7 +45,7 @@ void infoBoardMove::Awake() {
   if (!image) image = gameObject()->GetComponent<engine::Image>();
 }
 
-void infoBoardMove::Update() { Move(world().time().deltaTime, isStoryStop(world())); }
+void infoBoardMove::Update() { Move(world().time().deltaTime, classWide(world()).bachan.isStoryStop); }
 
 void infoBoardMove::Move(float deltaTime, bool storyStop) {
   if (image) image->SetEnabled(!storyStop);

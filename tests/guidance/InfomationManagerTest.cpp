@@ -291,18 +291,22 @@ TEST_F(infoBoardMoveTest, PlaysItsJingleOnceOneSecondAfterAppearingByName) {
   }
 }
 
+// The story pause is the launch's flag the story player sets; the banner reads it every frame.
 TEST_F(infoBoardMoveTest, StandsStillWithItsBackgroundHiddenWhileAStoryPlays) {
   infoBoardMove* move = Banner("NewCustomerInfo");
-  move->SetEnabled(false);  // driven by hand below
   auto* image = move->gameObject()->GetComponent<engine::Image>();
-  move->Move(0.2f, false);
+  Frames();
   engine::Vec3 at = move->gameObject()->localPosition;
   float se = move->seCount;
-  for (int i = 0; i < 30; ++i) move->Move(0.2f, true);
+  engine::Ref<engine::GameObject> banner = move->gameObject();
+  classWide(world_).bachan.isStoryStop = true;
+  Run(6);  // long past the time it would have come, rested and gone
+  ASSERT_TRUE(banner);
   EXPECT_FALSE(image->enabled());
   EXPECT_EQ(move->gameObject()->localPosition, at);
   EXPECT_EQ(move->seCount, se);
-  move->Move(0.2f, false);
+  classWide(world_).bachan.isStoryStop = false;
+  Frames();
   EXPECT_TRUE(image->enabled());
   EXPECT_LT(move->gameObject()->localPosition.x, at.x);
 }
