@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -59,5 +62,33 @@ class scriptManager {
       engine::Log::DebuggerBreak();
     }
     return slot.get();
+  }
+
+  // The component T (a manager, or an interface core owns for a manager above it) on the scene
+  // object named `objectName`, looked up at each call, with the accessors' line when missing.
+  template <class T>
+  static T* Get(engine::World& world, const char* objectName = T::kObjectName) {
+    engine::GameObject* object = world.Find(objectName);
+    T* found = object ? object->GetComponent<T>() : nullptr;
+    if (!found) Missing(objectName);
+    return found;
+  }
+  // A named message to the manager object of that name, with the accessors' line when the
+  // object is missing: how the core calls managers it cannot name. Synchronous, and like
+  // `Find` it reaches only an active object.
+  static bool Send(engine::World& world, const char* objectName, std::string_view message,
+                   const engine::Arg& arg = {}) {
+    engine::GameObject* object = world.Find(objectName);
+    if (!object) {
+      Missing(objectName);
+      return false;
+    }
+    return object->SendMessage(message, arg);
+  }
+
+ private:
+  static void Missing(const char* objectName) {
+    engine::Log::Error(std::string(objectName) + "が見つかりません。");
+    engine::Log::DebuggerBreak();
   }
 };

@@ -125,6 +125,9 @@ class foodManager : public engine::Behaviour<foodManager> {
   // False when a sheet was broken: the game is stopping and the catalogue is empty.
   bool loaded() const { return loaded_; }
 
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
+
  private:
   bool ValidId(int id) const;
   const PARAM& Entry(int id) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -24,7 +25,7 @@ class eventDataManager : public engine::Behaviour<eventDataManager> {
   static constexpr int customerEventMax = 10;
   static constexpr int customerMax = 10;
 
-  static constexpr const char* kObjectName = "eventDataManager";
+  static constexpr const char* kObjectName = controllerCalls::kEventDataManager;
   static constexpr const char* kScriptSheet = "Data/eventData";  // + 1..9
   static constexpr const char* kTitleSheet = "Data/eventTitle";
   static constexpr const char* kCanvas = "Canvas";
@@ -109,6 +110,9 @@ class eventDataManager : public engine::Behaviour<eventDataManager> {
 
   // The story points of every opened customer event together.
   int StoryPoints() const;
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
 
  private:
   static bool ValidChar(int c) { return c >= 0 && c < charMax; }
