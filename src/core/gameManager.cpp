@@ -297,7 +297,8 @@ void gameManager::ServeBackgroundCustomers() {
   engine::Log::Info("background customers: " + std::to_string(customers));
   // The roster seats at most its free places.
   int64_t most = std::numeric_limits<int>::max();
-  scriptManager::Send(world(), kCustomerManager, kCreateBackGroundCustomer, static_cast<int>(std::min(customers, most)));
+  scriptManager::Send(world(), kCustomerManager, kCreateBackGroundCustomer,
+                      static_cast<int>(std::min(customers, most)));
 }
 
 void gameManager::GoToBackground() {

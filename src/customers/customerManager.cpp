@@ -115,7 +115,8 @@ void customerManager::RegisterMessages(engine::MessageTable& table) {
   table.On(controllerCalls::kSave, [this] { Save(); });
   table.On(controllerCalls::kRestoreCustomers, [this] { RestoreCustomers(); });
   table.On(controllerCalls::kSaveCustomers, [this] { SaveCustomers(); });
-  table.OnInt(controllerCalls::kCreateBackGroundCustomer, [this](int num) { CreateBackGroundCustomer(num); });
+  table.OnInt(controllerCalls::kCreateBackGroundCustomer,
+              [this](int num) { CreateBackGroundCustomer(num); });
   table.On(controllerCalls::kCalcNextSpanTime, [this] { CalcNextSpanTime(); });
 }
 

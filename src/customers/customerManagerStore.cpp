@@ -136,7 +136,8 @@ void customerManager::RestoreCustomers() {
   for (auto& entry : paramList) entry.isInShop = false;
   for (engine::GameObject* object : world().FindGameObjectsWithTag(kCustomerTag)) {
     auto* customer = object->GetComponent<baseCustomer>();
-    if (!customer || object->destroyed() || customer->GetState() == baseCustomer::STATE::OUT) continue;
+    if (!customer || object->destroyed() || customer->GetState() == baseCustomer::STATE::OUT)
+      continue;
     ForceUsePlace(customer->placeIndex, customer->param->ID);
     paramList[static_cast<size_t>(customer->param->ID)].isInShop = true;
   }
@@ -145,5 +146,6 @@ void customerManager::RestoreCustomers() {
 void customerManager::SaveCustomers() {
   int i = 0;
   for (engine::GameObject* object : world().FindGameObjectsWithTag(kCustomerTag))
-    if (auto* customer = object->GetComponent<baseCustomer>(); customer && !customer->removed()) customer->Save(i++);
+    if (auto* customer = object->GetComponent<baseCustomer>(); customer && !customer->removed())
+      customer->Save(i++);
 }

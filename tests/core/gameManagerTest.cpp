@@ -22,7 +22,8 @@ class CallOrder : public engine::Behaviour<CallOrder> {
   void RegisterMessages(engine::MessageTable& table) override {
     using namespace controllerCalls;
     for (const char* message : {kLoad, kSave, kRestoreCustomers, kSaveCustomers})
-      table.On(message, [this, message] { calls->push_back(gameObject()->name() + ":" + message); });
+      table.On(message,
+               [this, message] { calls->push_back(gameObject()->name() + ":" + message); });
   }
 };
 
@@ -289,31 +290,37 @@ TEST_F(gameManagerTest, ASavedFeverRestartsTheTimerFromItsOwnState) {
 // is named in the log and the others still load.
 TEST_F(gameManagerTest, TheManagersAboveTheCoreLoadAndSaveInTheFixedOrder) {
   std::vector<std::string> calls;
-  for (const char* name : {"shopLvManager", "cookPointManager", "foodStockManager", "customerManager",
-                           "foodManager", "eventDataManager"})
+  for (const char* name : {"shopLvManager", "cookPointManager", "foodStockManager",
+                           "customerManager", "foodManager", "eventDataManager"})
     Add<CallOrder>(name, [&](CallOrder& c) { c.calls = &calls; });
   PreferenceStore::SetInt("Help", 1);
   gameManager* gm = Start();
-  EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Load", "foodManager:Load", "customerManager:Load",
-                                             "foodStockManager:Load", "customerManager:RestoreCustomers",
+  EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Load", "foodManager:Load",
+                                             "customerManager:Load", "foodStockManager:Load",
+                                             "customerManager:RestoreCustomers",
                                              "cookPointManager:Load", "shopLvManager:Load"}));
   calls.clear();
   gm->SaveAll();
-  EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Save", "foodManager:Save", "customerManager:Save",
+  EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Save", "foodManager:Save",
+                                             "customerManager:Save",
                                              "customerManager:SaveCustomers", "shopLvManager:Save",
                                              "cookPointManager:Save", "foodStockManager:Save"}));
 
   Restart();
   calls.clear();
-  for (const char* name : {"eventDataManager", "foodManager", "customerManager", "cookPointManager", "shopLvManager"})
+  for (const char* name :
+       {"eventDataManager", "foodManager", "customerManager", "cookPointManager", "shopLvManager"})
     Add<CallOrder>(name, [&](CallOrder& c) { c.calls = &calls; });
-  Add<CallOrder>("foodStockManager", [&](CallOrder& c) { c.calls = &calls; })->gameObject()->SetActive(false);
+  Add<CallOrder>("foodStockManager", [&](CallOrder& c) { c.calls = &calls; })
+      ->gameObject()
+      ->SetActive(false);
   log_.Clear();
   Start();
   EXPECT_TRUE(Logged("foodStockManagerが見つかりません。"));
-  EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Load", "foodManager:Load", "customerManager:Load",
-                                             "customerManager:RestoreCustomers", "cookPointManager:Load",
-                                             "shopLvManager:Load"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"eventDataManager:Load", "foodManager:Load",
+                                      "customerManager:Load", "customerManager:RestoreCustomers",
+                                      "cookPointManager:Load", "shopLvManager:Load"}));
 }
 
 }  // namespace
