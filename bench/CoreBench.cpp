@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -72,11 +73,11 @@ struct LateCatchUp {
   }
 
   void Check(const Require& require, engine::World& world) const {
-    require(static_cast<int>(scriptManager::weekManagerScript(world)->nowDay) == day,
+    require(static_cast<int>(scriptManager::Get<weekManager>(world)->nowDay) == day,
             "the game days away were not credited");
-    require(scriptManager::cookPointManagerScript(world)->lifeNow == lifeMax,
+    require(scriptManager::Get<cookPointManager>(world)->lifeNow == lifeMax,
             "the cook points away were not credited");
-    require(scriptManager::customerManagerScript(world)->GetEmptyPlace() == 0,
+    require(scriptManager::Get<customerManager>(world)->GetEmptyPlace() == 0,
             "no customers were seated for the time away");
   }
 };
@@ -122,8 +123,8 @@ void BM_ReturnAfterAYearInTheBackground(benchmark::State& state) {
     LaunchLate(game, LateSaved());
     game.Frame();
     engine::World& world = *game.session->world();
-    int lifeBefore = scriptManager::cookPointManagerScript(world)->lifeNow;
-    int placesBefore = scriptManager::customerManagerScript(world)->GetEmptyPlace();
+    int lifeBefore = scriptManager::Get<cookPointManager>(world)->lifeNow;
+    int placesBefore = scriptManager::Get<customerManager>(world)->GetEmptyPlace();
     game.session->ToBackground();
     game.clock.Set(LateSaved() + kYear);
     state.ResumeTiming();
@@ -146,7 +147,7 @@ void BM_SaveSequence(benchmark::State& state) {
   LaunchLate(game, LateSaved());
   game.Frame();
   engine::World& world = *game.session->world();
-  gameManager* controller = scriptManager::gameManagerScript(world);
+  gameManager* controller = scriptManager::Get<gameManager>(world);
   size_t lateKeys = ReadStore(SavedStore("late")).size();
   require(lateKeys > 0, "the late store cannot be read");
   int money = controller->money;

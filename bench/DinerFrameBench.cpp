@@ -25,11 +25,11 @@ constexpr float kForever = 1e9f;  // seconds of eating left: nobody finishes dur
 // queue, a banner and a few effects come with Liven).
 void FillTheDiner(Game& game) {
   engine::World& world = *game.session->world();
-  customerManager* roster = scriptManager::customerManagerScript(world);
+  customerManager* roster = scriptManager::Get<customerManager>(world);
   for (int p = 0; p < customerManager::placeMax; ++p) roster->EnablePlace(p);
   roster->CreateBackGroundCustomer(customerManager::placeMax);
   game.Frame();
-  foodManager* food = scriptManager::foodManagerScript(world);
+  foodManager* food = scriptManager::Get<foodManager>(world);
   for (engine::GameObject* o : world.FindGameObjectsWithTag(customerManager::kCustomerTag)) {
     auto* customer = o->GetComponent<baseCustomer>();
     customer->foodID[0] = kDish;
@@ -40,20 +40,20 @@ void FillTheDiner(Game& game) {
     food->SetTableFood(point, kDish, o, false, 0);
     customer->Eat();
   }
-  scriptManager::gameManagerScript(world)->AddMoney(100000, false);
+  scriptManager::Get<gameManager>(world)->AddMoney(100000, false);
 }
 
 // Keeps the busy diner busy: a new banner, a round of effects and a full cooking queue.
 void Liven(Game& game) {
   engine::World& world = *game.session->world();
-  scriptManager::infomationManagerScript(world)->EntryLevelUpInfo(kDish);
-  effectManager* effects = scriptManager::effectManagerScript(world);
+  scriptManager::Get<infomationManager>(world)->EntryLevelUpInfo(kDish);
+  effectManager* effects = scriptManager::Get<effectManager>(world);
   for (engine::GameObject* o : world.FindGameObjectsWithTag(customerManager::kCustomerTag))
     effects->EntrySatisfactionEffect(o, -10, 80, 0);
-  scriptManager::cookPointManagerScript(world)->FullRecover();
+  scriptManager::Get<cookPointManager>(world)->FullRecover();
   engine::GameObject* queue = world.Find(foodTimer::kObjectName);
   while (!queue || queue->GetComponent<foodTimer>()->stack.size() < 5) {
-    scriptManager::foodStockManagerScript(world)->Stack(kDish, false);
+    scriptManager::Get<foodStockManager>(world)->Stack(kDish, false);
     queue = world.Find(foodTimer::kObjectName);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "app/DishPlanner.h"
 #include "app/PlayLedger.h"
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
@@ -73,7 +74,7 @@ constexpr const char* kCookWindowClose = "cookWindowClose";
 // (At the top level the experience stops at XPMAX: there a batch of the same dish finishing
 // during the tap would hide the one ordered.)
 int BatchUnits(engine::World& world, int dish) {
-  foodManager* foods = scriptManager::foodManagerScript(world);
+  foodManager* foods = scriptManager::Get<foodManager>(world);
   if (!foods) return 0;
   int units = foods->GetXP(dish);
   for (int level = 1; level < foods->GetLevel(dish); ++level)
@@ -202,7 +203,7 @@ bool AutoPlayer::InDishWindows(engine::World& world, const Look& look) {
   }
   engine::GameObject* list = look.First(kDishList);
   // A window over the list is a stray one.
-  if (!list || gameManager::windowOpen > 1) return false;
+  if (!list || classWide(world).gameManager.windowOpen > 1) return false;
   if (list != list_.get()) {
     // Just opened: by the player for the dish it wants, or otherwise for what it would cook.
     list_ = list;
@@ -221,7 +222,7 @@ bool AutoPlayer::InDishWindows(engine::World& world, const Look& look) {
 // The row of the wanted dish: its cook button once in view, else the tab of its kind, else the
 // scroll bar, pressed where it brings the row to the middle of the list.
 void AutoPlayer::FindDish(engine::World& world, engine::GameObject& list) {
-  foodManager* foods = scriptManager::foodManagerScript(world);
+  foodManager* foods = scriptManager::Get<foodManager>(world);
   engine::GameObject* content = list.FindDescendant(kListContent);
   engine::GameObject* view = list.FindDescendant(kListView);
   auto* rows = content ? content->GetComponent<foodListContent>() : nullptr;
@@ -270,7 +271,7 @@ void AutoPlayer::FindDish(engine::World& world, engine::GameObject& list) {
 void AutoPlayer::OrderBatch(engine::World& world, engine::GameObject& window) {
   int dish = wanted_;
   wanted_ = -1;
-  foodManager* foods = scriptManager::foodManagerScript(world);
+  foodManager* foods = scriptManager::Get<foodManager>(world);
   if (!foods) return;
   int before = BatchUnits(world, dish);
   int price = foods->GetCost(dish);
@@ -291,7 +292,7 @@ void AutoPlayer::CloseWith(engine::World& world, engine::GameObject& window, con
 
 // Windows the player did not open: the close button drawn last (on top), else the back key.
 bool AutoPlayer::CloseStrayWindow(engine::World& world) {
-  if (gameManager::windowOpen == 0) return false;
+  if (classWide(world).gameManager.windowOpen == 0) return false;
   engine::GameObject* close = nullptr;
   world.VisitActive([&close](engine::GameObject* o) {
     if (o->GetComponent<baseWindowClose>()) close = o;
@@ -339,7 +340,7 @@ bool AutoPlayer::TapAway(engine::World& world, engine::GameObject* bubble,
 }
 
 bool AutoPlayer::StartCooking(engine::World& world, const Look& look) {
-  if (gameManager::windowOpen > 0) return false;
+  if (classWide(world).gameManager.windowOpen > 0) return false;
   engine::GameObject* icon = Reachable(world, look, kMenuFood);
   if (!icon) return false;
   // Planning looks at every dish: once a move is enough.

@@ -94,10 +94,10 @@ std::vector<int> SeatedCustomers(engine::World& world) {
 }  // namespace
 
 int DishPlanner::Next(engine::World& world) {
-  foodManager* foods = scriptManager::foodManagerScript(world);
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world);
-  gameManager* game = scriptManager::gameManagerScript(world);
-  cookPointManager* points = scriptManager::cookPointManagerScript(world);
+  foodManager* foods = scriptManager::Get<foodManager>(world);
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world);
+  gameManager* game = scriptManager::Get<gameManager>(world);
+  cookPointManager* points = scriptManager::Get<cookPointManager>(world);
   if (!foods || !stock || !game || !points) return -1;
   Counter counter = Project(world, *foods, *stock);
   if (counter.queued >= kQueueMax) return -1;
@@ -105,7 +105,7 @@ int DishPlanner::Next(engine::World& world) {
   for (const auto& [id, portions] : counter.portions)
     categoryOnCounter[Category(foods->GetType(id))] = true;
   std::vector<int> seated = SeatedCustomers(world);
-  const customerManager* roster = scriptManager::customerManagerScript(world);
+  const customerManager* roster = scriptManager::Get<customerManager>(world);
 
   int best = -1, bestScore = 0, waitingScore = -1;
   for (int dish = 0; dish < foodManager::FOODMAX; ++dish) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
-#include "customers/bachan.h"
 #include "customers/baseCustomer.h"
 #include "customers/customerManager.h"
 #include "engine/GameObject.h"
@@ -24,11 +24,11 @@ int Waiting(engine::World& world) {
 
 // What stood in the way, as far as the screen tells.
 std::string Screen(engine::World& world) {
-  gameManager* game = scriptManager::gameManagerScript(world);
-  cookPointManager* points = scriptManager::cookPointManagerScript(world);
+  gameManager* game = scriptManager::Get<gameManager>(world);
+  cookPointManager* points = scriptManager::Get<cookPointManager>(world);
   return std::to_string(Waiting(world)) + " waiting now, " +
-         std::to_string(gameManager::windowOpen) + " windows open, story pause " +
-         (bachan::isStoryStop ? "on" : "off") + ", money " +
+         std::to_string(classWide(world).gameManager.windowOpen) + " windows open, story pause " +
+         (classWide(world).bachan.isStoryStop ? "on" : "off") + ", money " +
          std::to_string(game ? game->money : 0) + ", cook points " +
          std::to_string(points ? points->lifeNow : 0);
 }
@@ -40,7 +40,7 @@ int Capped(long long money) {
 }  // namespace
 
 PlayLedger::PlayLedger(engine::World& world) : lastWatch_(world.clock().Now()) {
-  if (gameManager* game = scriptManager::gameManagerScript(world)) {
+  if (gameManager* game = scriptManager::Get<gameManager>(world)) {
     money_ = game->money;
     totalMoney_ = game->totalMoney;
   }
@@ -68,7 +68,7 @@ std::optional<std::string> PlayLedger::Watch(engine::World& world, int coins) {
 }
 
 std::optional<std::string> PlayLedger::Close(engine::World& world, int coins, int spent) const {
-  gameManager* game = scriptManager::gameManagerScript(world);
+  gameManager* game = scriptManager::Get<gameManager>(world);
   if (!game) return "the game controller is gone";
   long long earned = static_cast<long long>(GoldHorn::kValue) * (coins + flyingEarned_);
   long long paidIn = static_cast<long long>(GoldHorn::kValue) * (coins + flying_);

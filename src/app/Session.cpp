@@ -1,8 +1,6 @@
 #include "app/Session.h"
 
-#include "app/ClassWide.h"
 #include "app/Scenes.h"
-#include "core/PreferenceStore.h"
 #include "engine/Log.h"
 
 Session::Session(Config config) : config_(std::move(config)) {}
@@ -11,7 +9,6 @@ Session::~Session() { TearDown(); }
 
 void Session::Launch() {
   TearDown();
-  ResetClassWide();
   prefs_ = std::make_unique<engine::PlatformPrefs>(config_.dataFolder);
   engine::Platform platform;
   platform.clock = config_.clock;
@@ -23,10 +20,6 @@ void Session::Launch() {
   platform.prefs = prefs_.get();
   platform.dataFolder = config_.dataFolder;
   platform.deviceId = config_.deviceId;
-  // The game's store class speaks to this start's platform store (and legacy file).
-  PreferenceStore::Bind(prefs_.get(), config_.dataFolder,
-                        config_.settings ? config_.settings->GetString("legacyPrefsKey") : "",
-                        config_.deviceId);
   world_ = std::make_unique<engine::World>(std::move(platform));
   notifications_.LendTo(*world_);
   BrowserService& browser = config_.backend->interactive() ? static_cast<BrowserService&>(desktopBrowser_)
@@ -53,7 +46,6 @@ void Session::Crash() {
 
 void Session::TearDown() {
   world_.reset();
-  PreferenceStore::Unbind();
   prefs_.reset();
   inBackground_ = false;
 }

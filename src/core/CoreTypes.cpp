@@ -9,7 +9,7 @@
 #include "core/TimeManager.h"
 #include "core/gameManager.h"
 #include "core/weekManager.h"
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 
 void AddCoreTypes(engine::ComponentTypes& types) {
   types.Add<gameManager>("gameManager");

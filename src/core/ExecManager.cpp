@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
@@ -63,7 +64,7 @@ void ExecManager::Configure(engine::Config& config, engine::SceneLinks& links) {
 }
 
 void ExecManager::Awake() {
-  clock_ = scriptManager::timeManagerScript(world());
+  clock_ = scriptManager::Get<TimeManager>(world());
   Now().isFinish = true;
 }
 
@@ -160,33 +161,35 @@ void ExecManager::DoExec(bool isLoad) {
 }
 
 void ExecManager::Save() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   const ExecInfo& info = Now();
-  PreferenceStore::SetInt(Key("ID"), info.id);
-  PreferenceStore::SetString(Key("TIME"), DecimalText(info.time));
-  PreferenceStore::SetInt(Key("COST"), info.cost);
-  PreferenceStore::SetInt(Key("LEVEL"), info.level);
-  PreferenceStore::SetString(Key("SPANBASE"), DecimalText(info.spanBase));
-  PreferenceStore::SetInt(Key("COUNT"), info.count);
-  PreferenceStore::SetString(Key("STARTTIME"), std::to_string(info.startTime));
-  StoredValue::SetBool(Key("ISFINISH"), info.isFinish);
-  StoredValue::SetBool(Key("ISLOOP"), info.isLoop);
+  prefs.SetInt(Key("ID"), info.id);
+  prefs.SetString(Key("TIME"), DecimalText(info.time));
+  prefs.SetInt(Key("COST"), info.cost);
+  prefs.SetInt(Key("LEVEL"), info.level);
+  prefs.SetString(Key("SPANBASE"), DecimalText(info.spanBase));
+  prefs.SetInt(Key("COUNT"), info.count);
+  prefs.SetString(Key("STARTTIME"), std::to_string(info.startTime));
+  StoredValue::SetBool(prefs, Key("ISFINISH"), info.isFinish);
+  StoredValue::SetBool(prefs, Key("ISLOOP"), info.isLoop);
 }
 
 void ExecManager::Load() {
-  if (!PreferenceStore::HasKey(Key("ID"))) return;
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(Key("ID"))) return;
   ExecInfo& info = Now();
-  info.id = StoredValue::GetInt(Key("ID"), 0, EXEC_LIST_MAX - 1).value_or(0);
-  info.time = StoredValue::Limit(Key("TIME"), ParseDecimal(PreferenceStore::GetString(Key("TIME"), "0")), 0.0, kLongestSpan);
-  info.cost = PreferenceStore::GetInt(Key("COST"));
-  info.level = PreferenceStore::GetInt(Key("LEVEL"));
+  info.id = StoredValue::GetInt(prefs, Key("ID"), 0, EXEC_LIST_MAX - 1).value_or(0);
+  info.time = StoredValue::Limit(Key("TIME"), ParseDecimal(prefs.GetString(Key("TIME"), "0")), 0.0, kLongestSpan);
+  info.cost = prefs.GetInt(Key("COST"));
+  info.level = prefs.GetInt(Key("LEVEL"));
   info.spanBase =
-      StoredValue::Limit(Key("SPANBASE"), ParseDecimal(PreferenceStore::GetString(Key("SPANBASE"), "0")), 0.0, kLongestSpan);
+      StoredValue::Limit(Key("SPANBASE"), ParseDecimal(prefs.GetString(Key("SPANBASE"), "0")), 0.0, kLongestSpan);
   // No fewer spans than none, and no more than the task's length holds: a count run wild
   // would deliver spans that never passed, or hold the task back for ever.
-  info.count = StoredValue::GetInt(Key("COUNT"), 0, MostSpans(info)).value_or(0);
+  info.count = StoredValue::GetInt(prefs, Key("COUNT"), 0, MostSpans(info)).value_or(0);
   info.startTime = clock_ ? clock_->LoadTime(Key("STARTTIME")) : 0;
-  info.isFinish = StoredValue::GetBool(Key("ISFINISH")).value_or(false);
-  info.isLoop = StoredValue::GetBool(Key("ISLOOP")).value_or(false);
+  info.isFinish = StoredValue::GetBool(prefs, Key("ISFINISH")).value_or(false);
+  info.isLoop = StoredValue::GetBool(prefs, Key("ISLOOP")).value_or(false);
   if (info.startTime == 0) {
     // Tick 0 (0001-01-01) is no moment a task started at: the record never ran, or its saved
     // start could not be read. Catching up from then would deliver a span for every span

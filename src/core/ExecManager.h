@@ -18,6 +18,9 @@ class SceneLinks;
 // also across restarts: a restored task delivers at once the spans that passed while closed.
 class ExecManager : public engine::Behaviour<ExecManager> {
  public:
+  // The two scene objects that carry one: the week's timer and the cook points' refill.
+  static constexpr const char* kWeekExecManager = "weekExecManager";
+  static constexpr const char* kHpExecManager = "hpExecManager";
   struct ExecInfo {
     int id = 0;
     double time = 0;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/ClassWide.h"
 #include "core/LegacyCipher.h"
 #include "engine/Log.h"
 #include "engine/PlatformPrefs.h"
@@ -13,22 +14,6 @@ namespace {
 
 constexpr std::string_view kEntrySeparator = " ; ";
 constexpr std::string_view kPartSeparator = " : ";
-
-// The class-wide state of the store.
-struct StoreState {
-  engine::PlatformPrefs* platform = nullptr;
-  std::filesystem::path folder;
-  std::string keyConstant;
-  std::string deviceId;
-  bool loaded = false;
-  std::string serializedInput;
-  std::map<std::string, PreferenceStore::LegacyValue, std::less<>> legacyTable;
-};
-
-StoreState& State() {
-  static StoreState state;
-  return state;
-}
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator, bool keepEmpty) {
   std::vector<std::string_view> parts;
@@ -106,17 +91,14 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 
 }  // namespace
 
-void PreferenceStore::Bind(engine::PlatformPrefs* platform, std::filesystem::path dataFolder,
-                           std::string keyConstant, std::string deviceId) {
-  StoreState& s = State();
-  s = StoreState{};
-  s.platform = platform;
-  s.folder = std::move(dataFolder);
-  s.keyConstant = std::move(keyConstant);
-  s.deviceId = std::move(deviceId);
-}
+PreferenceStore::PreferenceStore(engine::PlatformPrefs* platform, std::filesystem::path dataFolder,
+                                 std::string keyConstant, std::string deviceId)
+    : platform_(platform),
+      folder_(std::move(dataFolder)),
+      keyConstant_(std::move(keyConstant)),
+      deviceId_(std::move(deviceId)) {}
 
-void PreferenceStore::Unbind() { State() = StoreState{}; }
+PreferenceStore& PreferenceStore::Of(engine::World& world) { return classWide(world).preferenceStore; }
 
 std::string PreferenceStore::Escape(std::string_view text) {
   std::string out;
@@ -144,7 +126,6 @@ std::string PreferenceStore::Unescape(std::string_view text) {
 }
 
 void PreferenceStore::Deserialize(std::string_view text) {
-  StoreState& s = State();
   for (std::string_view piece : Split(text, kEntrySeparator, false)) {
     auto parts = Split(piece, kPartSeparator, true);
     if (parts.size() > 3)
@@ -159,40 +140,39 @@ void PreferenceStore::Deserialize(std::string_view text) {
     std::string_view type = parts[2];
     if (!SupportedType(type)) {
       engine::Log::Error("Unsupported type: " + std::string(type));
-      s.legacyTable[key] = LegacyValue{};
+      legacyTable_[key] = LegacyValue{};
       continue;
     }
     auto value = Convert(Unescape(parts[1]), type);
     if (!value) {
       engine::Log::Warning("PlayerPrefs::Deserialize() cannot read the value of " + key + " as " +
                            std::string(type));
-      s.legacyTable[key] = LegacyValue{};
+      legacyTable_[key] = LegacyValue{};
       continue;
     }
-    s.legacyTable[key] = *value;
+    legacyTable_[key] = *value;
   }
 }
 
 void PreferenceStore::EnsureLoaded() {
-  StoreState& s = State();
-  if (s.loaded) return;
-  s.loaded = true;
-  auto secure = s.folder / kSecureFile;
-  auto plain = s.folder / kPlainFile;
+  if (loaded_) return;
+  loaded_ = true;
+  auto secure = folder_ / kSecureFile;
+  auto plain = folder_ / kPlainFile;
   if (std::filesystem::exists(secure)) {
     auto text = ReadWhole(secure);
-    auto key = LegacyCipher::MakeKey(s.keyConstant, s.deviceId);
+    auto key = LegacyCipher::MakeKey(keyConstant_, deviceId_);
     std::string problem = !text ? "cannot be read" : !key ? "no key (setting legacyPrefsKey)" : "";
     if (text && key) {
-      if (auto decrypted = LegacyCipher::Decrypt(*text, *key, &problem)) s.serializedInput = *decrypted;
+      if (auto decrypted = LegacyCipher::Decrypt(*text, *key, &problem)) serializedInput_ = *decrypted;
     }
     if (!problem.empty())
       engine::Log::Error("legacy preference file " + secure.string() + " ignored: " + problem);
   } else if (std::filesystem::exists(plain)) {
-    if (auto text = ReadWhole(plain)) s.serializedInput = *text;
+    if (auto text = ReadWhole(plain)) serializedInput_ = *text;
     else engine::Log::Error("legacy preference file " + plain.string() + " cannot be read");
   }
-  std::string_view input = s.serializedInput;
+  std::string_view input = serializedInput_;
   if (input.empty()) return;
   if (input.back() == '\n') input.remove_suffix(1);
   if (!input.empty() && input.back() == '\r') input.remove_suffix(1);
@@ -201,43 +181,40 @@ void PreferenceStore::EnsureLoaded() {
 
 const PreferenceStore::LegacyValue* PreferenceStore::Legacy(std::string_view key) {
   EnsureLoaded();
-  auto& table = State().legacyTable;
-  auto it = table.find(key);
-  return it == table.end() ? nullptr : &it->second;
+  auto it = legacyTable_.find(key);
+  return it == legacyTable_.end() ? nullptr : &it->second;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
   EnsureLoaded();
-  StoreState& s = State();
-  return (s.platform && s.platform->HasKey(key)) || Legacy(key) != nullptr;
+  return (platform_ && platform_->HasKey(key)) || Legacy(key) != nullptr;
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   EnsureLoaded();
-  if (auto* p = State().platform) p->SetString(key, value);
+  if (platform_) platform_->SetString(key, value);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
   EnsureLoaded();
-  if (auto* p = State().platform) p->SetInt(key, value);
+  if (platform_) platform_->SetInt(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
   EnsureLoaded();
-  if (auto* p = State().platform) p->SetFloat(key, value);
+  if (platform_) platform_->SetFloat(key, value);
 }
 
 std::optional<std::string> PreferenceStore::GetString(std::string_view key) {
   EnsureLoaded();
-  StoreState& s = State();
-  if (s.platform && s.platform->HasKey(key)) return s.platform->GetString(key);
+  if (platform_ && platform_->HasKey(key)) return platform_->GetString(key);
   if (const LegacyValue* v = Legacy(key)) return Render(*v);
   return std::nullopt;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
   if (auto v = GetString(key)) return *v;
-  State().legacyTable[std::string(key)] = std::string(defaultValue);
+  legacyTable_[std::string(key)] = std::string(defaultValue);
   return std::string(defaultValue);
 }
 
@@ -256,53 +233,50 @@ T LegacyNumber(std::string_view key, const PreferenceStore::LegacyValue& v) {
 
 int PreferenceStore::GetInt(std::string_view key) {
   EnsureLoaded();
-  StoreState& s = State();
-  if (s.platform && s.platform->HasKey(key)) return s.platform->GetInt(key);
+  if (platform_ && platform_->HasKey(key)) return platform_->GetInt(key);
   if (const LegacyValue* v = Legacy(key)) return LegacyNumber<int32_t>(key, *v);
   return 0;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) {
   if (HasKey(key)) return GetInt(key);
-  State().legacyTable[std::string(key)] = int32_t{defaultValue};
+  legacyTable_[std::string(key)] = int32_t{defaultValue};
   return defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key) {
   EnsureLoaded();
-  StoreState& s = State();
-  if (s.platform && s.platform->HasKey(key)) return s.platform->GetFloat(key);
+  if (platform_ && platform_->HasKey(key)) return platform_->GetFloat(key);
   if (const LegacyValue* v = Legacy(key)) return LegacyNumber<float>(key, *v);
   return 0;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
   if (HasKey(key)) return GetFloat(key);
-  State().legacyTable[std::string(key)] = defaultValue;
+  legacyTable_[std::string(key)] = defaultValue;
   return defaultValue;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   EnsureLoaded();
-  if (auto* p = State().platform) p->DeleteKey(key);
+  if (platform_) platform_->DeleteKey(key);
 }
 
 void PreferenceStore::DeleteAll() {
   EnsureLoaded();
-  if (auto* p = State().platform) p->DeleteAll();
+  if (platform_) platform_->DeleteAll();
 }
 
 bool PreferenceStore::Flush() {
-  auto* p = State().platform;
-  return p && p->Flush();
+  return platform_ && platform_->Flush();
 }
 
 const std::string& PreferenceStore::serializedInput() {
   EnsureLoaded();
-  return State().serializedInput;
+  return serializedInput_;
 }
 
 const std::map<std::string, PreferenceStore::LegacyValue, std::less<>>& PreferenceStore::legacyTable() {
   EnsureLoaded();
-  return State().legacyTable;
+  return legacyTable_;
 }

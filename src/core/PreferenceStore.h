@@ -12,9 +12,14 @@ namespace engine {
 class PlatformPrefs;
 }
 
+namespace engine {
+class World;
+}
+
 // The saved progress: every Part reads and writes it here. In front of the platform store,
 // with the read-only legacy table of an earlier version's preference file as a fallback for
-// keys the platform store does not have. Class-wide: one store for the app.
+// keys the platform store does not have. Class-wide: one store for a launch, kept in its
+// ClassWide.
 class PreferenceStore {
  public:
   // A legacy value: text, int, float, bool, 64-bit int, or nothing (an unsupported type).
@@ -25,37 +30,48 @@ class PreferenceStore {
   static constexpr std::string_view kPlainFile = "PlayerPrefs.txt";
   static constexpr std::string_view kSecureFile = "AdvancedPlayerPrefs.txt";
 
-  // Binds the class to the platform store of this app start; the legacy table is loaded anew
-  // at the first use after this. `keyConstant` is the configured 4-character half of the key.
-  static void Bind(engine::PlatformPrefs* platform, std::filesystem::path dataFolder,
-                   std::string keyConstant, std::string deviceId);
-  static void Unbind();
+  // A store in front of `platform` (none: nothing is kept), with the legacy file of
+  // `dataFolder`, loaded at the first use. `keyConstant` is the configured 4-character half of
+  // the legacy file's key.
+  PreferenceStore(engine::PlatformPrefs* platform, std::filesystem::path dataFolder, std::string keyConstant,
+                  std::string deviceId);
 
-  static bool HasKey(std::string_view key);
-  static void SetString(std::string_view key, std::string_view value);
-  static void SetInt(std::string_view key, int value);
-  static void SetFloat(std::string_view key, float value);
-  static std::optional<std::string> GetString(std::string_view key);
-  static std::string GetString(std::string_view key, std::string_view defaultValue);
-  static int GetInt(std::string_view key);
-  static int GetInt(std::string_view key, int defaultValue);
-  static float GetFloat(std::string_view key);
-  static float GetFloat(std::string_view key, float defaultValue);
-  static void DeleteKey(std::string_view key);
-  static void DeleteAll();
-  static bool Flush();
+  // The store of this launch.
+  static PreferenceStore& Of(engine::World& world);
+
+  bool HasKey(std::string_view key);
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  std::optional<std::string> GetString(std::string_view key);
+  std::string GetString(std::string_view key, std::string_view defaultValue);
+  int GetInt(std::string_view key);
+  int GetInt(std::string_view key, int defaultValue);
+  float GetFloat(std::string_view key);
+  float GetFloat(std::string_view key, float defaultValue);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  bool Flush();
 
   // The legacy text as read (after decryption), and the parsed table: for tests and the
   // debug panel.
-  static const std::string& serializedInput();
-  static const std::map<std::string, LegacyValue, std::less<>>& legacyTable();
+  const std::string& serializedInput();
+  const std::map<std::string, LegacyValue, std::less<>>& legacyTable();
 
   // The text form of a legacy file's content, and its parsing (exposed for tests).
   static std::string Escape(std::string_view text);
   static std::string Unescape(std::string_view text);
-  static void Deserialize(std::string_view text);
+  void Deserialize(std::string_view text);
 
  private:
-  static void EnsureLoaded();
-  static const LegacyValue* Legacy(std::string_view key);
+  void EnsureLoaded();
+  const LegacyValue* Legacy(std::string_view key);
+
+  engine::PlatformPrefs* platform_;
+  std::filesystem::path folder_;
+  std::string keyConstant_;
+  std::string deviceId_;
+  bool loaded_ = false;
+  std::string serializedInput_;
+  std::map<std::string, LegacyValue, std::less<>> legacyTable_;
 };

@@ -5,10 +5,10 @@
 
 namespace StoredValue {
 
-void SetBool(std::string_view key, bool value) { PreferenceStore::SetString(key, value ? "True" : "False"); }
+void SetBool(PreferenceStore& store, std::string_view key, bool value) { store.SetString(key, value ? "True" : "False"); }
 
-std::optional<bool> GetBool(std::string_view key) {
-  std::optional<std::string> text = PreferenceStore::GetString(key);
+std::optional<bool> GetBool(PreferenceStore& store, std::string_view key) {
+  std::optional<std::string> text = store.GetString(key);
   if (!text) return std::nullopt;
   std::string lower;
   for (char c : *text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -17,14 +17,14 @@ std::optional<bool> GetBool(std::string_view key) {
   return std::nullopt;
 }
 
-std::optional<int> GetInt(std::string_view key, int low, int high) {
-  if (!PreferenceStore::HasKey(key)) return std::nullopt;
-  return Limit(key, PreferenceStore::GetInt(key), low, high);
+std::optional<int> GetInt(PreferenceStore& store, std::string_view key, int low, int high) {
+  if (!store.HasKey(key)) return std::nullopt;
+  return Limit(key, store.GetInt(key), low, high);
 }
 
-std::optional<float> GetFloat(std::string_view key, float low, float high) {
-  if (!PreferenceStore::HasKey(key)) return std::nullopt;
-  return Limit(key, PreferenceStore::GetFloat(key), low, high);
+std::optional<float> GetFloat(PreferenceStore& store, std::string_view key, float low, float high) {
+  if (!store.HasKey(key)) return std::nullopt;
+  return Limit(key, store.GetFloat(key), low, high);
 }
 
 void ReportOutOfRange(std::string_view key, std::string_view stored, std::string_view used) {

@@ -5,21 +5,23 @@
 #include <string>
 #include <string_view>
 
+class PreferenceStore;
+
 // Saved values as every manager writes and reads them, on top of PreferenceStore.
 namespace StoredValue {
 
 // Booleans: written as "True" or "False", read in any letter case. Nothing when the key is
 // missing or holds another text (a damaged store); each caller decides what that means.
-void SetBool(std::string_view key, bool value);
-std::optional<bool> GetBool(std::string_view key);
+void SetBool(PreferenceStore& store, std::string_view key, bool value);
+std::optional<bool> GetBool(PreferenceStore& store, std::string_view key);
 
 // Numbers held to the range the game can use, since a damaged store may hold anything: a
 // value outside [low, high] is replaced by the nearer end (NaN by `low`) and logged in one line
 // naming the key, the stored value and the value used. A value inside comes back silently.
 // GetInt and GetFloat give nothing for a missing key, so the caller keeps its own rule for it;
 // Limit holds a value the caller read itself (from a text, say).
-std::optional<int> GetInt(std::string_view key, int low, int high);
-std::optional<float> GetFloat(std::string_view key, float low, float high);
+std::optional<int> GetInt(PreferenceStore& store, std::string_view key, int low, int high);
+std::optional<float> GetFloat(PreferenceStore& store, std::string_view key, float low, float high);
 template <class T>
 T Limit(std::string_view key, T value, T low, T high);
 

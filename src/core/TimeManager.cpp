@@ -85,13 +85,15 @@ double TimeManager::GetTimeSpeed() {
 }
 
 void TimeManager::SaveTime(std::string_view key, int64_t time) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   CheckAwake();
-  PreferenceStore::SetString(key, std::to_string(time));
+  prefs.SetString(key, std::to_string(time));
 }
 
 int64_t TimeManager::LoadTime(std::string_view key) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   CheckAwake();
-  std::string text = PreferenceStore::GetString(key, "0");
+  std::string text = prefs.GetString(key, "0");
   int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) {

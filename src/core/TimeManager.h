@@ -17,6 +17,8 @@ class SceneLinks;
 // the time-speed setting that multiplies both measured time and the game's frame time.
 class TimeManager : public engine::Behaviour<TimeManager> {
  public:
+  static constexpr const char* kObjectName = "TimeManager";
+  static constexpr const char* kRegistryLogName = "timeManager";  // as the registry has always named it
   enum class TimeSpeed { x1, x10sec, x1min, x3min, x5min, x10min, x15min, x30min, x60min, x120min, x180min };
   static constexpr int kSpeedCount = 11;
   static constexpr std::array<double, kSpeedCount> timeSpeedTable = {1,   10,  60,   180,  300, 600,

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <nlohmann/json.hpp>
 
+#include "core/ClassWide.h"
 #include "core/ControllerCalls.h"
 #include "core/ExecManager.h"
 #include "core/PreferenceStore.h"
@@ -38,7 +40,7 @@ constexpr const char* kFever = "fever";
 constexpr const char* kHelp = "Help";
 
 // A missing or unreadable switch reads as false.
-bool ReadBool(const char* key) { return StoredValue::GetBool(key).value_or(false); }
+bool ReadBool(PreferenceStore& prefs, const char* key) { return StoredValue::GetBool(prefs, key).value_or(false); }
 
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's short date and long time.
 std::string EndTimeText(engine::Ticks ticks) {
@@ -142,9 +144,10 @@ void gameManager::GotoFeverMode() {
 }
 
 void gameManager::GetPresent() {
-  if (!PreferenceStore::HasKey(kFever)) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kFever)) {
     GotoFeverMode();
-    PreferenceStore::SetInt(kFever, 1);
+    prefs.SetInt(kFever, 1);
     return;
   }
   engine::GameObject* pickerObject = world().Find("randomEntry");
@@ -154,8 +157,9 @@ void gameManager::GetPresent() {
     return;
   }
   picker->Init();
+  const int feverWeight = classWide(world()).buildManager.feverWeight;  // the equipment's, for entry 0
   for (size_t i = 0; i < adPresentWeight.size(); ++i)
-    picker->Add(static_cast<int>(i), adPresentWeight[i]);  // + buildManager.feverWeight on entry 0
+    picker->Add(static_cast<int>(i), adPresentWeight[i] + (i == 0 ? feverWeight : 0));
   switch (picker->Get()) {
     case 0:
       GotoFeverMode();
@@ -194,24 +198,25 @@ void gameManager::GetCoin() {
 }
 
 void gameManager::LoadOwnKeys() {
-  if (PreferenceStore::HasKey(kIsBgm)) {
-    isBgm = ReadBool(kIsBgm);
-    isSe = ReadBool(kIsSe);
-    isPush = ReadBool(kIsPush);
-    isReview = ReadBool(kIsReview);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (prefs.HasKey(kIsBgm)) {
+    isBgm = ReadBool(prefs, kIsBgm);
+    isSe = ReadBool(prefs, kIsSe);
+    isPush = ReadBool(prefs, kIsPush);
+    isReview = ReadBool(prefs, kIsReview);
     if (engine::GameObject* sound = world().Find("SoundManager")) {
       if (!isBgm) sound->SendMessage("OffBGM");
       if (!isSe) sound->SendMessage("OffSE");
     }
     // This start is counted on top of the stored ones, so the stored count leaves room for it.
-    reviewCount = StoredValue::GetInt(kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
+    reviewCount = StoredValue::GetInt(prefs, kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
     if (reviewCount >= reviewTiming && !isReview) {
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
         world().Instantiate(reviewTemplate.get(), canvas);
       reviewCount = 0;
     }
-    money = StoredValue::GetInt(kMoney, 0, MONEYMAX).value_or(0);
-    totalMoney = StoredValue::GetInt(kTotalMoney, 0, MONEYMAX).value_or(0);
+    money = StoredValue::GetInt(prefs, kMoney, 0, MONEYMAX).value_or(0);
+    totalMoney = StoredValue::GetInt(prefs, kTotalMoney, 0, MONEYMAX).value_or(0);
     engine::Log::Debug("money : " + std::to_string(money));
     engine::Log::Debug("totalMoney : " + std::to_string(totalMoney));
   }
@@ -219,10 +224,10 @@ void gameManager::LoadOwnKeys() {
     if (item) item->SetActive(true);
   // The first-run help pages go at once, before they start: they never show, so they must not
   // play their page sound either (the controller starts before the walk-through's objects).
-  if (PreferenceStore::HasKey(kHelp)) {
+  if (prefs.HasKey(kHelp)) {
     if (engine::GameObject* help = world().Find("HelpManager")) world().DestroyImmediate(help);
   }
-  if (ReadBool(kIsFeverMode)) {
+  if (ReadBool(prefs, kIsFeverMode)) {
     isFeverMode = true;
     if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate) {
       engine::GameObject* timer = world().Instantiate(feverTemplate.get(), timers);
@@ -238,8 +243,8 @@ void gameManager::StartupLoad() {
   scriptManager::Send(world(), kEventDataManager, kLoad);
   scriptManager::Send(world(), kFoodManager, kLoad);
   scriptManager::Send(world(), kCustomerManager, kLoad);
-  if (auto* week = scriptManager::weekManagerScript(world())) week->Load();
-  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) {
+  if (auto* week = scriptManager::Get<weekManager>(world())) week->Load();
+  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
     weekTask->Load();
     // A day saved without its task (a damaged store) would stand still for ever.
     if (weekTask->GetExecID() < 0) {
@@ -253,38 +258,40 @@ void gameManager::StartupLoad() {
   // Then cook points and shop level, before the cook-point task.
   scriptManager::Send(world(), kCookPointManager, kLoad);
   scriptManager::Send(world(), kShopLvManager, kLoad);
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
 }
 
 void gameManager::SaveAll() {
-  if (!isLoad || !PreferenceStore::HasKey(kHelp)) return;
-  StoredValue::SetBool(kIsBgm, isBgm);
-  StoredValue::SetBool(kIsSe, isSe);
-  StoredValue::SetBool(kIsPush, isPush);
-  StoredValue::SetBool(kIsReview, isReview);
-  PreferenceStore::SetInt(kMoney, money);
-  PreferenceStore::SetInt(kTotalMoney, totalMoney);
-  StoredValue::SetBool(kIsFeverMode, isFeverMode);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!isLoad || !prefs.HasKey(kHelp)) return;
+  StoredValue::SetBool(prefs, kIsBgm, isBgm);
+  StoredValue::SetBool(prefs, kIsSe, isSe);
+  StoredValue::SetBool(prefs, kIsPush, isPush);
+  StoredValue::SetBool(prefs, kIsReview, isReview);
+  prefs.SetInt(kMoney, money);
+  prefs.SetInt(kTotalMoney, totalMoney);
+  StoredValue::SetBool(prefs, kIsFeverMode, isFeverMode);
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
-  PreferenceStore::SetInt(kReviewCount, reviewCount);
+  prefs.SetInt(kReviewCount, reviewCount);
   scriptManager::Send(world(), kEventDataManager, kSave);
   scriptManager::Send(world(), kFoodManager, kSave);
   scriptManager::Send(world(), kCustomerManager, kSave);
-  if (auto* week = scriptManager::weekManagerScript(world())) week->Save();
-  if (auto* weekTask = scriptManager::weekExecManagerScript(world())) weekTask->Save();
+  if (auto* week = scriptManager::Get<weekManager>(world())) week->Save();
+  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) weekTask->Save();
   scriptManager::Send(world(), kCustomerManager, kSaveCustomers);
-  PreferenceStore::SetString(kEndTime, EndTimeText(world().clock().Now()));
+  prefs.SetString(kEndTime, EndTimeText(world().clock().Now()));
   scriptManager::Send(world(), kShopLvManager, kSave);
   scriptManager::Send(world(), kCookPointManager, kSave);
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Save();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Save();
   scriptManager::Send(world(), kFoodStockManager, kSave);
-  if (!PreferenceStore::Flush()) engine::Log::Error("the game could not be saved");
+  if (!prefs.Flush()) engine::Log::Error("the game could not be saved");
 }
 
 void gameManager::ServeBackgroundCustomers() {
-  if (!PreferenceStore::HasKey(kEndTime)) return;
-  std::string text = PreferenceStore::GetString(kEndTime, "");
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kEndTime)) return;
+  std::string text = prefs.GetString(kEndTime, "");
   auto end = ParseEndTime(text);
   if (!end) {
     engine::Log::Error("saved endTime is not a date and time: " + text);
@@ -323,7 +330,7 @@ void gameManager::ReturnFromBackground() {
   if (!isBackGround) return;
   ServeBackgroundCustomers();
   scriptManager::Send(world(), kCookPointManager, kLoad);
-  if (auto* hpTask = scriptManager::hpExecManagerScript(world())) hpTask->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
   isBackGround = false;
 }
 
@@ -339,7 +346,7 @@ void gameManager::RegisterInspection() {
   inspector.AddSnapshot("money", this, [this] { return money; });
   inspector.AddSnapshot("totalMoney", this, [this] { return totalMoney; });
   inspector.AddSnapshot("isFeverMode", this, [this] { return isFeverMode; });
-  inspector.AddSnapshot("windowOpen", this, [] { return windowOpen; });
+  inspector.AddSnapshot("windowOpen", this, [this] { return classWide(world()).gameManager.windowOpen; });
   inspector.AddSnapshot("isBgm", this, [this] { return isBgm; });
   inspector.AddSnapshot("isSe", this, [this] { return isSe; });
   inspector.AddSnapshot("isPush", this, [this] { return isPush; });

@@ -20,11 +20,10 @@ class LocalReminder;
 // their fixed order; the credit of time spent away; the rewarded present.
 class gameManager : public engine::Behaviour<gameManager> {
  public:
+  static constexpr const char* kObjectName = "gameManager";
   static constexpr int MONEYMAX = 9999999;
   static constexpr int backGroundCustomerTime = 30;
 
-  // Class-wide (one copy for the app): the windows open now, none at each start of the app.
-  static inline int windowOpen = 0;
   // Fixed factors on the experience of a batch, on cook-point recovery and on fever speed.
   static constexpr int XpRate = 2;
   static constexpr float recoverLifeSpeed = 2;

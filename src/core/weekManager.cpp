@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/ExecManager.h"
 #include "core/PreferenceStore.h"
@@ -59,7 +60,7 @@ std::string weekManager::Countdown(int s) {
 }
 
 void weekManager::Update() {
-  ExecManager* task = scriptManager::weekExecManagerScript(world());
+  ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager);
   if (!task || !nextDayTimeText) return;
   double seconds = std::clamp(std::trunc(task->GetTime(0) - task->GetElapseSec()), 0.0, 359999.0);
   auto left = static_cast<int>(seconds);
@@ -79,16 +80,17 @@ void weekManager::ShowDay() {
     label->SendMessage("SetText", weekString[static_cast<size_t>(nowDay)]);
 }
 
-void weekManager::Save() { PreferenceStore::SetString(kKey, DayName(nowDay)); }
+void weekManager::Save() { PreferenceStore::Of(world()).SetString(kKey, DayName(nowDay)); }
 
 void weekManager::Load() {
-  if (PreferenceStore::HasKey(kKey)) {
-    std::string name = PreferenceStore::GetString(kKey, "Monday");
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (prefs.HasKey(kKey)) {
+    std::string name = prefs.GetString(kKey, "Monday");
     bool found = false;
     for (int i = 0; i < 7; ++i)
       if (name == kDayNames[i]) nowDay = static_cast<DAY>(i), found = true;
     if (!found) engine::Log::Error("saved day " + name + " is not a day of the week; keeping " + DayName(nowDay));
-  } else if (ExecManager* task = scriptManager::weekExecManagerScript(world())) {
+  } else if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
     task->StartExec(0);
   }
   ShowDay();

@@ -16,6 +16,7 @@ class SceneLinks;
 // while the app is closed; the day's name on "dayText" and the time left on "nextDayTimeText".
 class weekManager : public engine::Behaviour<weekManager> {
  public:
+  static constexpr const char* kObjectName = "weekManager";
   enum class DAY { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, ALL };
   static constexpr const char* kKey = "nowDay";
   static const char* DayName(DAY day);

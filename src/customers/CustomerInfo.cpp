@@ -5,7 +5,7 @@
 #include "engine/Message.h"
 
 void CustomerInfo::SetInfo(int id) {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster) return;
   if (image) image->sprite = roster->GetFaceSprite(id);
   if (text) text->text = roster->GetName(id);

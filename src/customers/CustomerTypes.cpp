@@ -2,7 +2,7 @@
 
 #include "customers/CustomerInfo.h"
 #include "customers/customerManager.h"
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 
 void AddCustomerTypes(engine::ComponentTypes& types) {
   types.Add<customerManager>("customerManager");

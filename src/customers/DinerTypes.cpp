@@ -7,7 +7,7 @@
 #include "customers/foodRequestObj.h"
 #include "customers/pay.h"
 #include "customers/placeFurniture.h"
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 
 void AddDinerTypes(engine::ComponentTypes& types) {
   types.Add<door>("door");

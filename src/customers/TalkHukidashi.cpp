@@ -17,7 +17,7 @@
 namespace {
 
 bool FeverMode(engine::World& world) {
-  gameManager* game = scriptManager::gameManagerScript(world);
+  gameManager* game = scriptManager::Get<gameManager>(world);
   return game && game->isFeverMode;
 }
 
@@ -43,7 +43,7 @@ void TalkHukidashi::Update() {
     isHide = false;
     if (talkAnim) talkAnim->SetActive(true);
   }
-  eventDataManager* events = scriptManager::eventDataManagerScript(world());
+  eventDataManager* events = scriptManager::Get<eventDataManager>(world());
   if (events && !events->isNew(customerIndex)) world().Destroy(gameObject());
 }
 
@@ -53,7 +53,7 @@ void TalkHukidashi::OnPointerDown(const engine::PointerEvent&) {
     engine::GameObject* under = gameObject()->parent();
     if (baseCustomer* customer = under ? under->GetComponent<baseCustomer>() : nullptr) customer->SetOut();
   }
-  if (eventDataManager* events = scriptManager::eventDataManagerScript(world())) {
+  if (eventDataManager* events = scriptManager::Get<eventDataManager>(world())) {
     // The event is still marked new while it starts, so both calls name the same one.
     int eventID = events->GetIsNewId(customerIndex);
     if (eventID >= 0) {

@@ -1,7 +1,7 @@
 #include "customers/CustomerTypes.h"
 #include "customers/customer.h"
 #include "customers/eatTimer.h"
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 #include "food/tableFood.h"
 
 void AddVisitTypes(engine::ComponentTypes& types) {

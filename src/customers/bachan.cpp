@@ -1,7 +1,9 @@
 #include "customers/bachan.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/TalkHukidashi.h"
@@ -111,7 +113,7 @@ void bachan::Start() {
 
 void bachan::ChangeState(STATE s) {
   if (s == STATE::COOK && state != STATE::COOK) {
-    if (SoundManager* sound = scriptManager::soundManagerScript(world())) sound->PlaySpecialSE(SoundManager::SE::COOK);
+    if (SoundManager* sound = scriptManager::Get<SoundManager>(world())) sound->PlaySpecialSE(SoundManager::SE::COOK);
   }
   // She never leaves the stove to wash up.
   if (s == STATE::WASH && state == STATE::COOK) return;
@@ -185,7 +187,7 @@ void bachan::Update() {
 
 // The main story's bubble is over her head exactly while its next chapter is new.
 void bachan::FollowMainStory() {
-  eventDataManager* events = scriptManager::eventDataManagerScript(world());
+  eventDataManager* events = scriptManager::Get<eventDataManager>(world());
   if (!events) return;
   if (events->isNew(mainStoryIndex)) {
     CreateStoryHukidashi();
@@ -206,12 +208,12 @@ bool bachan::Tapped() {
 bool bachan::HandleTap() {
   if (!Tapped()) return true;
   if (isSleeping(state)) {
-    if (effectManager* effects = scriptManager::effectManagerScript(world()))
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntryCharTapEffect(gameObject(), kTapEffectY, kTapEffectZ);
     toIdle();
   } else if (state == STATE::COOK) {
-    if (isStoryStop || gameManager::windowOpen > 0) return false;
-    if (effectManager* effects = scriptManager::effectManagerScript(world()))
+    if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0) return false;
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntryCharTapEffect(gameObject(), kTapEffectY, kTapEffectZ);
     if (engine::GameObject* queue = world().Find(foodTimer::kObjectName))
       if (foodTimer* cooking = queue->GetComponent<foodTimer>()) cooking->HurryUp();
@@ -254,6 +256,6 @@ void bachan::RegisterInspection() {
                           {"sleepTime", sleepTime},
                           {"washTime", washTime},
                           {"storyBubble", static_cast<bool>(storyRequestData)},
-                          {"isStoryStop", isStoryStop}};
+                          {"isStoryStop", classWide(world()).bachan.isStoryStop}};
   });
 }

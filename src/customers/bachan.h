@@ -42,11 +42,6 @@ class bachan : public engine::Behaviour<bachan> {
   // The character index of the main story in the story progress.
   static constexpr int mainStoryIndex = 10;
 
-  // A new story conversation is playing: arrivals, orders, eating, leaving, cooking and the
-  // hurry taps stand still. Set and cleared by the story player; read all over the diner;
-  // false at each start of the app, also after a quit in the middle of a conversation.
-  static inline bool isStoryStop = false;
-
   STATE state = STATE::DRINK1;
   float sleepTime = 0;
   float sleepStart = 5;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "core/weekManager.h"
@@ -36,12 +37,6 @@ constexpr float kRequestTimeMin = 3;
 constexpr float kRequestTimeMax = 4;
 constexpr float kWalkDelayFactor = 1.5f;
 constexpr int kCoinValue = 25;
-
-// The equipment's factors (buildManager.orderSpeed, eatSpeed, eatNum): the values of a diner
-// without the equipment that speeds up ordering and eating, until equipment can be built.
-float OrderSpeed() { return 1; }
-float EatSpeed() { return 1; }
-int EatNumMax() { return 3; }
 
 // Reads a configured frame order: exactly `size` values, each 0..maxValue.
 template <size_t N>
@@ -167,7 +162,7 @@ void baseCustomer::StartArrival(int day, bool background) {
 void baseCustomer::OnGoal() {
   if (state != STATE::EAT && state != STATE::PAY && state != STATE::STORY) {
     state = STATE::SITWAIT;
-    tutorialManager::isSitWait = true;
+    classWide(world()).tutorialManager.isSitWait = true;
   }
   engine::Vec3 seat = ObjectPosition(kGoal + std::to_string(placeIndex + 1));
   gameObject()->SetPosition(seat);
@@ -181,13 +176,13 @@ void baseCustomer::OnGoal() {
 }
 
 void baseCustomer::Update() {
-  if (removed_ || gameManager::windowOpen > 0) return;
+  if (removed_ || classWide(world()).gameManager.windowOpen > 0) return;
   if (state == STATE::SITWAIT) Hungry();
   float bonus = 0;
   if (HurryTapped()) {
-    if (StoryStop() || gameManager::windowOpen > 0) return;
+    if (StoryStop() || classWide(world()).gameManager.windowOpen > 0) return;
     PlaySE(world(), SoundManager::SE::BUSY_TAP);
-    if (effectManager* effects = scriptManager::effectManagerScript(world()))
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntryCharTapEffect(gameObject(), 20, -100);
     bonus = 1;
   }
@@ -222,12 +217,12 @@ void baseCustomer::Update() {
 }
 
 void baseCustomer::Hungry() {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   if (!stock || stock->isCokking()) return;
   noFoodTime -= world().time().deltaTime;
   if (noFoodTime >= 0) return;
   noFoodTime = world().random().Range(noFoodTimeMin, noFoodTimeMax);
-  if (effectManager* effects = scriptManager::effectManagerScript(world()))
+  if (effectManager* effects = scriptManager::Get<effectManager>(world()))
     effects->EntryHungryEffect(gameObject(), -20, 50, -330);
 }
 
@@ -246,7 +241,7 @@ void baseCustomer::Wobble() {
 
 void baseCustomer::DrawRequestTime() {
   requestTime = FeverMode() ? kFeverRequestTime
-                            : world().random().Range(kRequestTimeMin, kRequestTimeMax) * OrderSpeed();
+                            : world().random().Range(kRequestTimeMin, kRequestTimeMax) * classWide(world()).buildManager.orderSpeed;
 }
 
 void baseCustomer::RequestStep() {
@@ -258,7 +253,7 @@ void baseCustomer::RequestStep() {
 }
 
 bool baseCustomer::PlaceOrder() {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   customerManager* roster = Roster();
   if (!stock || !roster || eatNum >= EATMAX) return false;
   foodStockManager::OrderWishes wishes{roster->GetNeedFood(param->ID), param->favFood, param->isChild};
@@ -269,7 +264,7 @@ bool baseCustomer::PlaceOrder() {
   if (engine::GameObject* sound = world().Find("SoundManager"))
     sound->SendMessage(SoundManager::kPlaySE, static_cast<int>(SoundManager::SE::ORDER));
   stock->ReserveStock(id);
-  eatTime[static_cast<size_t>(eatNum)] = EatSpeed() * needEatTime;
+  eatTime[static_cast<size_t>(eatNum)] = classWide(world()).buildManager.eatSpeed * needEatTime;
   foodID[static_cast<size_t>(eatNum)] = id;
   CreateFoodRequest(eatNum);
   isRequest = true;
@@ -313,7 +308,7 @@ void baseCustomer::AddFood(engine::GameObject* food) {
   auto* dish = food->GetComponent<tableFood>();
   customerManager* roster = Roster();
   if (dish && roster && roster->isFavFood(param->ID, dish->foodID))
-    if (effectManager* effects = scriptManager::effectManagerScript(world()))
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntrySatisfactionEffect(gameObject(), -10, 80, 0);
   if (state == STATE::EAT || isSitEat) {
     AddToGauge(eatTime[static_cast<size_t>(eatNum)]);
@@ -348,7 +343,7 @@ void baseCustomer::AddToGauge(float finishTime) {
 void baseCustomer::Eat() {
   state = STATE::EAT;
   isRequest = false;
-  if (totalFood < EatNumMax()) DrawRequestTime();
+  if (totalFood < classWide(world()).buildManager.eatNum) DrawRequestTime();
 }
 
 void baseCustomer::EatStep(float bonus) {
@@ -361,7 +356,7 @@ void baseCustomer::EatStep(float bonus) {
     eatTime[i] -= running;
     if (eatTimer* gauge = Gauge()) gauge->AddEatTime(running);
     if (eatTime[i] >= 0 || foodID[i] == -1) continue;
-    foodManager* foods = scriptManager::foodManagerScript(world());
+    foodManager* foods = scriptManager::Get<foodManager>(world());
     if (foods) payMoney += foods->GetRevenue(foodID[i]);
     if (customerManager* roster = Roster()) roster->AddSatisfaction(param->ID, foodID[i]);
     foodID[i] = -1;
@@ -422,12 +417,12 @@ void baseCustomer::Bye() {
 }
 
 bool baseCustomer::HasNewStory() const {
-  eventDataManager* story = scriptManager::eventDataManagerScript(world());
+  eventDataManager* story = scriptManager::Get<eventDataManager>(world());
   return story && story->isNew(param->ID);
 }
 
 bool baseCustomer::OnlyDrinks() const {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return false;
   return std::all_of(foodID.begin(), foodID.end(), [foods](int id) {
     if (id == -1) return true;
@@ -438,12 +433,12 @@ bool baseCustomer::OnlyDrinks() const {
 
 // Shared look-ups.
 
-customerManager* baseCustomer::Roster() const { return scriptManager::customerManagerScript(world()); }
+customerManager* baseCustomer::Roster() const { return scriptManager::Get<customerManager>(world()); }
 
-bool baseCustomer::StoryStop() const { return bachan::isStoryStop; }
+bool baseCustomer::StoryStop() const { return classWide(world()).bachan.isStoryStop; }
 
 bool baseCustomer::FeverMode() const {
-  gameManager* game = scriptManager::gameManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
   return game && game->isFeverMode;
 }
 

@@ -64,7 +64,7 @@ int baseCustomer::FrameNow() {
 }
 
 void baseCustomer::ShowFrame(int frame) {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!material || !roster) return;
   material->sprite = engine::Sprite{roster->GetTexture(param->ID, frame), {}};
 }

@@ -1,6 +1,8 @@
 // What the customer objects show to the scenario runner.
 #include "customers/baseCustomer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"

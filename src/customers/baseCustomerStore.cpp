@@ -52,25 +52,26 @@ int MostPay(const foodManager* foods) {
 // dropped; amounts (money, seconds) are held to their range.
 class VisitReader {
  public:
+  explicit VisitReader(PreferenceStore& prefs) : prefs(prefs) {}
   int Int(const std::string& key, int low, int high) {
-    if (!PreferenceStore::HasKey(key)) return Damaged(key, 0);
-    int value = PreferenceStore::GetInt(key);
+    if (!prefs.HasKey(key)) return Damaged(key, 0);
+    int value = prefs.GetInt(key);
     return value < low || value > high ? Damaged(key + " = " + std::to_string(value), 0) : value;
   }
   int Amount(const std::string& key, int low, int high) {
-    std::optional<int> value = StoredValue::GetInt(key, low, high);
+    std::optional<int> value = StoredValue::GetInt(prefs, key, low, high);
     return value ? *value : Damaged(key, 0);
   }
   float Seconds(const std::string& key, float high) {
-    std::optional<float> value = StoredValue::GetFloat(key, 0, high);
+    std::optional<float> value = StoredValue::GetFloat(prefs, key, 0, high);
     return value ? *value : static_cast<float>(Damaged(key, 0));
   }
   bool Bool(const std::string& key) {
-    std::optional<bool> value = StoredValue::GetBool(key);
+    std::optional<bool> value = StoredValue::GetBool(prefs, key);
     return value ? *value : Damaged(key, 0) != 0;
   }
   std::optional<baseCustomer::STATE> State(const std::string& key) {
-    std::string name = PreferenceStore::GetString(key).value_or("");
+    std::string name = prefs.GetString(key).value_or("");
     for (int s = 0; s <= static_cast<int>(baseCustomer::STATE::OUT); ++s)
       if (name == baseCustomer::StateName(static_cast<baseCustomer::STATE>(s))) return static_cast<baseCustomer::STATE>(s);
     Damaged(key, 0);
@@ -84,39 +85,42 @@ class VisitReader {
     if (damaged_.empty()) damaged_ = what;
     return fallback;
   }
+  PreferenceStore& prefs;
   std::string damaged_;
 };
 
 }  // namespace
 
 void baseCustomer::Save(int index) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   const int i = index;
-  PreferenceStore::SetString(Key(kState, i), StateName(state));
-  PreferenceStore::SetInt(Key(kPlamId, i), param->ID);
-  PreferenceStore::SetInt(Key(kPlaceIndex, i), placeIndex);
-  for (int j = 0; j < EATMAX; ++j) PreferenceStore::SetFloat(SlotKey(j, kEatTime, i), eatTime[static_cast<size_t>(j)]);
-  for (int j = 0; j < EATMAX; ++j) PreferenceStore::SetInt(SlotKey(j, kFoodID, i), foodID[static_cast<size_t>(j)]);
+  prefs.SetString(Key(kState, i), StateName(state));
+  prefs.SetInt(Key(kPlamId, i), param->ID);
+  prefs.SetInt(Key(kPlaceIndex, i), placeIndex);
+  for (int j = 0; j < EATMAX; ++j) prefs.SetFloat(SlotKey(j, kEatTime, i), eatTime[static_cast<size_t>(j)]);
+  for (int j = 0; j < EATMAX; ++j) prefs.SetInt(SlotKey(j, kFoodID, i), foodID[static_cast<size_t>(j)]);
   for (int j = 0; j < EATMAX; ++j)
-    PreferenceStore::SetInt(SlotKey(j, kOrderedFoodID, i), OrderedFoodID[static_cast<size_t>(j)]);
+    prefs.SetInt(SlotKey(j, kOrderedFoodID, i), OrderedFoodID[static_cast<size_t>(j)]);
   for (int j = 0; j < EATMAX; ++j) {
-    PreferenceStore::DeleteKey(SlotKey(j, kEatObj, i));
-    if (eatObject[static_cast<size_t>(j)]) PreferenceStore::SetInt(SlotKey(j, kEatObj, i), j);
+    prefs.DeleteKey(SlotKey(j, kEatObj, i));
+    if (eatObject[static_cast<size_t>(j)]) prefs.SetInt(SlotKey(j, kEatObj, i), j);
   }
-  PreferenceStore::SetInt(Key(kEatNum, i), eatNum);
-  PreferenceStore::SetInt(Key(kPayMoney, i), payMoney);
-  PreferenceStore::SetInt(Key(kTotalFood, i), totalFood);
-  StoredValue::SetBool(Key(kIsRequest, i), isRequest);
-  PreferenceStore::SetInt(Key(kIsCreateFoodRequest, i), gameObject()->FindChild(kFoodRequestClone) ? 1 : 0);
+  prefs.SetInt(Key(kEatNum, i), eatNum);
+  prefs.SetInt(Key(kPayMoney, i), payMoney);
+  prefs.SetInt(Key(kTotalFood, i), totalFood);
+  StoredValue::SetBool(prefs, Key(kIsRequest, i), isRequest);
+  prefs.SetInt(Key(kIsCreateFoodRequest, i), gameObject()->FindChild(kFoodRequestClone) ? 1 : 0);
   if (eatTimer* gauge = Gauge()) {
-    PreferenceStore::SetFloat(Key(kEatFinishTime, i), gauge->GetEatFinishTime());
-    PreferenceStore::SetFloat(Key(kGaugeEatTime, i), gauge->GetEatTime());
+    prefs.SetFloat(Key(kEatFinishTime, i), gauge->GetEatFinishTime());
+    prefs.SetFloat(Key(kGaugeEatTime, i), gauge->GetEatTime());
   }
 }
 
 void baseCustomer::Load(int index) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   const int i = index;
   isRevival = true;
-  VisitReader read;
+  VisitReader read(prefs);
   std::optional<STATE> saved = read.State(Key(kState, i));
   bool request = read.Bool(Key(kIsRequest, i));
   int id = read.Int(Key(kPlamId, i), 0, customerManager::customerMax - 1);
@@ -129,7 +133,7 @@ void baseCustomer::Load(int index) {
     ordered[static_cast<size_t>(j)] = read.Int(SlotKey(j, kOrderedFoodID, i), -1, foodManager::FOODMAX - 1);
   for (int j = 0; j < EATMAX; ++j)
     food[static_cast<size_t>(j)] = read.Int(SlotKey(j, kFoodID, i), -1, foodManager::FOODMAX - 1);
-  int money = read.Amount(Key(kPayMoney, i), 0, MostPay(scriptManager::foodManagerScript(world())));
+  int money = read.Amount(Key(kPayMoney, i), 0, MostPay(scriptManager::Get<foodManager>(world())));
   int total = read.Int(Key(kTotalFood, i), 0, EATMAX);
   int createRequest = read.Int(Key(kIsCreateFoodRequest, i), 0, 1);
 
@@ -171,9 +175,9 @@ void baseCustomer::Load(int index) {
   if (leaving) return Remove();
 
   if (state == STATE::EAT) {
-    foodManager* foods = scriptManager::foodManagerScript(world());
+    foodManager* foods = scriptManager::Get<foodManager>(world());
     for (int j = 0; j < EATMAX; ++j) {
-      if (foodID[static_cast<size_t>(j)] == -1 || !PreferenceStore::HasKey(SlotKey(j, kEatObj, i))) continue;
+      if (foodID[static_cast<size_t>(j)] == -1 || !prefs.HasKey(SlotKey(j, kEatObj, i))) continue;
       std::string point = kFoodPosition + std::to_string(placeIndex + 1) + "_" + std::to_string(j + 1);
       engine::GameObject* dummy = world().Find(point);
       if (foods && dummy) foods->SetTableFood(dummy, foodID[static_cast<size_t>(j)], gameObject(), true, j);
@@ -189,9 +193,9 @@ void baseCustomer::Load(int index) {
     CreateStoryRequest();
   }
   // The gauge runs over the dishes' eating times, and is eaten no further than that.
-  if (std::optional<float> finish = StoredValue::GetFloat(Key(kEatFinishTime, i), 0, EATMAX * needEatTime)) {
+  if (std::optional<float> finish = StoredValue::GetFloat(prefs, Key(kEatFinishTime, i), 0, EATMAX * needEatTime)) {
     loadEatFinishTime = *finish;
-    loadEatTime = StoredValue::GetFloat(Key(kGaugeEatTime, i), 0, loadEatFinishTime).value_or(0);
+    loadEatTime = StoredValue::GetFloat(prefs, Key(kGaugeEatTime, i), 0, loadEatFinishTime).value_or(0);
     engine::Log::Debug("CHAR: loadEatFinishTime " + std::to_string(loadEatFinishTime));
     engine::Log::Debug("CHAR: loadEatTime " + std::to_string(loadEatTime));
   }
@@ -205,7 +209,7 @@ void baseCustomer::LoadCreateFoodRequest() {
     return;
   }
   CreateFoodRequest(static_cast<int>(k));
-  if (foodStockManager* stock = scriptManager::foodStockManagerScript(world())) stock->ReserveStock(foodID[k]);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->ReserveStock(foodID[k]);
 }
 
 // An order saved without its bubble is taken back, so that the customer orders afresh: left

@@ -1,8 +1,10 @@
 #include "customers/customerManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/ClassWide.h"
 #include "core/RandomEntry.h"
 #include "core/scriptManager.h"
 #include "core/gameManager.h"
@@ -179,7 +181,7 @@ bool customerManager::ReadSheets() {
 
 void customerManager::Update() {
   int tutorial = TutorialProgress();
-  if (bachan::isStoryStop || gameManager::windowOpen > 0) return;
+  if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0) return;
   if (tutorial != kTutorialNone && tutorial != kTutorialCustomer) return;
   spanTime -= world().time().deltaTime;
   if (spanTime < 0) {
@@ -248,7 +250,7 @@ int customerManager::Today() const {
   return week ? week->GetDayNowIndex() : static_cast<int>(weekManager::DAY::Monday);
 }
 
-eventDataManager* customerManager::Story() const { return scriptManager::eventDataManagerScript(world()); }
+eventDataManager* customerManager::Story() const { return scriptManager::Get<eventDataManager>(world()); }
 
 int customerManager::TutorialProgress() const { return static_cast<int>(::TutorialProgress(world())); }
 

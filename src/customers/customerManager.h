@@ -24,6 +24,7 @@ class eventDataManager;
 // app was away. Every customer object takes its identity and place from here.
 class customerManager : public engine::Behaviour<customerManager>, public EmptyPlaces {
  public:
+  static constexpr const char* kObjectName = controllerCalls::kCustomerManager;
   static constexpr int customerMax = 10;
   static constexpr int placeMax = 12;
   static constexpr int SATISMAX = 100;

@@ -1,4 +1,5 @@
 // What the roster shows to the scenario runner and the debug panel.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -31,28 +31,33 @@ constexpr const char* kIsFirstCostomer = "isFirstCostomer";
 // keeps the rest of the roster.
 class Reader {
  public:
+  explicit Reader(PreferenceStore& prefs) : prefs(prefs) {}
   void Bool(const std::string& key, bool& out) {
-    if (std::optional<bool> value = StoredValue::GetBool(key)) out = *value;
+    if (std::optional<bool> value = StoredValue::GetBool(prefs, key)) out = *value;
     else damaged.push_back(key);
   }
   // A number held to its range.
   void Int(const std::string& key, int low, int high, int& out) {
-    if (std::optional<int> value = StoredValue::GetInt(key, low, high)) out = *value;
+    if (std::optional<int> value = StoredValue::GetInt(prefs, key, low, high)) out = *value;
     else damaged.push_back(key);
   }
   // An identifier: one outside its range names nobody, so it is damage rather than the nearest.
   void Id(const std::string& key, int low, int high, int& out) {
-    if (!PreferenceStore::HasKey(key)) return damaged.push_back(key);
-    int value = PreferenceStore::GetInt(key);
+    if (!prefs.HasKey(key)) return damaged.push_back(key);
+    int value = prefs.GetInt(key);
     if (value < low || value > high) return damaged.push_back(key);
     out = value;
   }
   std::vector<std::string> damaged;
+
+ private:
+  PreferenceStore& prefs;
 };
 
 }  // namespace
 
 void customerManager::Save() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   // With a broken sheet the roster is empty: writing it would overwrite the player's progress.
   if (!loaded_) {
     engine::Log::Warning("客の名簿が読めていないため、客の記録は保存しません。");
@@ -61,24 +66,25 @@ void customerManager::Save() {
   for (int k = 0; k < customerMax; ++k) {
     const PARAM& p = paramList[static_cast<size_t>(k)];
     std::string n = std::to_string(k);
-    PreferenceStore::SetInt(kSatisfaction + n, p.satisfaction);
-    StoredValue::SetBool(kIsNew + n, p.isNew);
-    StoredValue::SetBool(kIsNewComer + n, p.isNewComer);
-    StoredValue::SetBool(kIsClear + n, p.isClear);
-    StoredValue::SetBool(kIsOpen + n, p.isOpen);
-    StoredValue::SetBool(kCanEntry + n, p.canEntry);
-    StoredValue::SetBool(kIsInShop + n, p.isInShop);
+    prefs.SetInt(kSatisfaction + n, p.satisfaction);
+    StoredValue::SetBool(prefs, kIsNew + n, p.isNew);
+    StoredValue::SetBool(prefs, kIsNewComer + n, p.isNewComer);
+    StoredValue::SetBool(prefs, kIsClear + n, p.isClear);
+    StoredValue::SetBool(prefs, kIsOpen + n, p.isOpen);
+    StoredValue::SetBool(prefs, kCanEntry + n, p.canEntry);
+    StoredValue::SetBool(prefs, kIsInShop + n, p.isInShop);
   }
   for (int i = 0; i < placeMax; ++i) {
     std::string n = std::to_string(i);
-    PreferenceStore::SetInt(kIsUsedPlace + n, isUsedPlace[static_cast<size_t>(i)]);
-    StoredValue::SetBool(kEnablePlace + n, enablePlace[static_cast<size_t>(i)]);
+    prefs.SetInt(kIsUsedPlace + n, isUsedPlace[static_cast<size_t>(i)]);
+    StoredValue::SetBool(prefs, kEnablePlace + n, enablePlace[static_cast<size_t>(i)]);
   }
-  PreferenceStore::SetInt(kCustomerNow, customerNow);
-  StoredValue::SetBool(kIsFirstCostomer, isFirstCostomer);
+  prefs.SetInt(kCustomerNow, customerNow);
+  StoredValue::SetBool(prefs, kIsFirstCostomer, isFirstCostomer);
 }
 
 void customerManager::Load() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   if (!loaded_) return;
   paramList = sheetParam_;
   for (PARAM& p : paramList) {
@@ -93,8 +99,8 @@ void customerManager::Load() {
   mainEventParam = sheetMainEvent_;
   ClearPlace();
   enablePlace = initialPlace_;
-  if (!PreferenceStore::HasKey(kSatisfaction + std::string("0"))) return;
-  Reader read;
+  if (!prefs.HasKey(kSatisfaction + std::string("0"))) return;
+  Reader read(prefs);
   // A count that does not fit the places is discarded by the restore; any int is kept here.
   read.Int(kCustomerNow, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), customerNow);
   for (int k = 0; k < customerMax; ++k) {

@@ -26,7 +26,7 @@ void foodRequestObj::SetFoodID(int dish) {
   id = dish;
   const auto& children = gameObject()->children();
   engine::Image* picture = children.empty() ? nullptr : children.front()->GetComponent<engine::Image>();
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (picture && foods) picture->sprite = foods->GetSprite(dish);
 }
 
@@ -44,7 +44,7 @@ void foodRequestObj::OnTap() {
   int slot = customer->GetFoodIndex(id);
   std::string point = kTablePointPrefix + std::to_string(customer->placeIndex + 1) + "_" + std::to_string(slot + 1);
   engine::GameObject* tablePoint = world().Find(point);
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!tablePoint || !foods || !foods->tableFood) {
     // Without a table point or a dish template the portion would go and nothing would be
     // eaten: the order waits instead.

@@ -1,17 +1,17 @@
 #include "customers/pay.h"
 
+#include "core/ClassWide.h"
 #include "customers/BubbleTapGate.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
 #include "food/tutorialLink.h"
-#include "guidance/tutorialManager.h"
 #include "presentation/SoundManager.h"
 
 void pay::Configure(engine::Config&, engine::SceneLinks&) {}
 
 // The walk-through waits for the first payment bubble.
-void pay::Start() { tutorialManager::isEatWeight = true; }
+void pay::Start() { classWide(world()).tutorialManager.isEatWeight = true; }
 
 void pay::OnPointerDown(const engine::PointerEvent&) { OnTap(); }
 

@@ -21,7 +21,7 @@ void placeFurniture::Configure(engine::Config& config, engine::SceneLinks& links
 }
 
 void placeFurniture::Update() {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster || shown_ == roster->enablePlace) return;
   Show(*roster);
 }

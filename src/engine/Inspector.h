@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Only the declaration, as nearly every source sees this header through World.h: a source that
+// registers a snapshot includes <nlohmann/json.hpp>, where its value converts to json.
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 

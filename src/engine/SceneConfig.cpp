@@ -1,6 +1,7 @@
 #include "engine/SceneConfig.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"

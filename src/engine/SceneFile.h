@@ -1,39 +1,18 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
 
 namespace engine {
 
 class World;
-
-// The component types a scene file may name, each with how to create and configure it.
-class ComponentTypes {
- public:
-  using Factory = std::function<void(GameObject& object, Config& config, SceneLinks& links)>;
-
-  void Add(std::string type, Factory factory);
-  // A type whose class has `void Configure(Config&, SceneLinks&)`.
-  template <class T>
-  void Add(std::string type) {
-    Add(std::move(type), [](GameObject& object, Config& config, SceneLinks& links) {
-      object.AddComponentConfigured<T>([&](T& c) { c.Configure(config, links); });
-    });
-  }
-  const Factory* Find(std::string_view type) const;
-
- private:
-  std::map<std::string, Factory, std::less<>> factories_;
-};
 
 // Builds a scene from its description:
 //   {"objects": [OBJECT...], "templates": [OBJECT...]}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -131,6 +132,17 @@ class World {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // One object of type T for this world, made at its first use (from the world when T takes
+  // one) and destroyed with the world, after its objects: what the game keeps for one launch.
+  template <class T>
+  T& Shared() {
+    std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+    if (!slot) {
+      if constexpr (std::is_constructible_v<T, World&>) slot = std::make_shared<T>(*this);
+      else slot = std::make_shared<T>();
+    }
+    return *static_cast<T*>(slot.get());
+  }
   Vec2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
   Camera* mainCamera() const;
@@ -178,6 +190,8 @@ class World {
   AudioPlayer audio_;
   Inspector inspector_;
   Vec2 screenSize_{640, 1136};
+  // Declared before the objects, so it outlives them while they are torn down.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<Scene>> scenes_;

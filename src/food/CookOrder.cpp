@@ -12,17 +12,17 @@
 namespace cookOrder {
 
 bool CanStock(engine::World& world, int foodID) {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world);
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world);
   return stock && stock->canStock(foodID);
 }
 
 bool HasMoney(engine::World& world, int cookCost) {
-  gameManager* game = scriptManager::gameManagerScript(world);
+  gameManager* game = scriptManager::Get<gameManager>(world);
   return game && game->money >= cookCost;
 }
 
 bool HasCookPoint(engine::World& world, int cookPoint) {
-  cookPointManager* points = scriptManager::cookPointManagerScript(world);
+  cookPointManager* points = scriptManager::Get<cookPointManager>(world);
   return points && points->lifeNow >= cookPoint;
 }
 

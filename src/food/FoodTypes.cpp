@@ -1,6 +1,6 @@
 #include "food/FoodTypes.h"
 
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 #include "food/cookPointManager.h"
 #include "food/counterLayer.h"
 #include "food/foodManager.h"

@@ -29,7 +29,7 @@ int cookButton::FoodID() const {
 
 void cookButton::Start() {
   foodID_ = FoodID();
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) {
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) {
     cookCost = foods->GetCost(foodID_);
     cookPoint = foods->GetLife(foodID_);
   }

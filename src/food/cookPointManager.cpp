@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/ControllerCalls.h"
 #include "core/ExecManager.h"
@@ -73,7 +74,7 @@ void cookPointManager::Awake() {
 
 void cookPointManager::Start() {
   setText();
-  if (ExecManager* task = scriptManager::hpExecManagerScript(world())) task->StartExec(0);
+  if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) task->StartExec(0);
 }
 
 void cookPointManager::Update() {
@@ -138,14 +139,16 @@ void cookPointManager::ShowEffect(int index) {
 }
 
 void cookPointManager::Save() {
-  PreferenceStore::SetInt(kLifeMax, lifeMax);
-  PreferenceStore::SetInt(kLifeNow, lifeNow);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  prefs.SetInt(kLifeMax, lifeMax);
+  prefs.SetInt(kLifeNow, lifeNow);
 }
 
 void cookPointManager::Load() {
-  if (std::optional<int> storedMax = StoredValue::GetInt(kLifeMax, startLifeMax_, LIFEMAX)) {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (std::optional<int> storedMax = StoredValue::GetInt(prefs, kLifeMax, startLifeMax_, LIFEMAX)) {
     lifeMax = *storedMax;
-    lifeNow = StoredValue::GetInt(kLifeNow, 0, lifeMax).value_or(0);
+    lifeNow = StoredValue::GetInt(prefs, kLifeNow, 0, lifeMax).value_or(0);
   }
   setText();
 }

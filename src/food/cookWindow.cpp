@@ -51,14 +51,14 @@ void cookWindow::RegisterMessages(engine::MessageTable& table) {
 }
 
 void cookWindow::Start() {
-  counterTables::ShowTables(table);
+  counterTables::ShowTables(world(), table);
   SetFoodStockImage();
 }
 
 void cookWindow::SetFoodStockImage() { counterTables::ResetStockItems(foodStockList); }
 
 void cookWindow::SetFoodID(int id) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return;
   if (id < 0 || id >= foodManager::FOODMAX) {
     engine::Log::Error("調理ウィンドウ: おかしな料理IDです : " + std::to_string(id));

@@ -25,7 +25,7 @@ int cookWindowButton::FoodID() const {
 
 bool cookWindowButton::Check() {
   int id = FoodID();
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods || id < 0) {
     hasMoney = hasCookPoint = false;
     return false;
@@ -57,9 +57,9 @@ void cookWindowButton::OnClick() {
   }
   int id = FoodID();
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (foodStockManager* stock = scriptManager::foodStockManagerScript(world())) stock->Stack(id, false);
-  if (gameManager* game = scriptManager::gameManagerScript(world())) game->SubMoney(cookCost);
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) foods->deleteNew(id);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->Stack(id, false);
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) game->SubMoney(cookCost);
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) foods->deleteNew(id);
   tutorialLink::TapButton(world());
   CloseWindows();
 }

@@ -1,14 +1,15 @@
 #include "food/counterTables.h"
 
+#include "core/ClassWide.h"
 #include "engine/GameObject.h"
 #include "food/foodStockList.h"
 
 namespace counterTables {
 
-int TableNum() { return 0; }
+int TableNum(engine::World& world) { return classWide(world).buildManager.tableNum; }
 
-void ShowTables(const Tables& table) {
-  int built = TableNum();
+void ShowTables(engine::World& world, const Tables& table) {
+  int built = TableNum(world);
   for (size_t k = 0; k < table.size(); ++k)
     if (table[k]) table[k]->SetActive(static_cast<int>(k) < built);
 }

@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class World;
 }
 
 class foodStockList;
@@ -18,10 +19,10 @@ constexpr int foodStockNum = 6;
 using Tables = std::array<engine::Ref<engine::GameObject>, 2>;
 using StockItems = std::array<engine::Ref<foodStockList>, foodStockNum>;
 
-// Counter tables built (buildManager.tableNum); none until the equipment is in the game.
-int TableNum();
+// Counter tables built (buildManager.tableNum).
+int TableNum(engine::World& world);
 // Shows table k when more than k tables are built.
-void ShowTables(const Tables& table);
+void ShowTables(engine::World& world, const Tables& table);
 // Each item shows the stock as it is now.
 void ResetStockItems(const StockItems& items);
 

@@ -39,7 +39,7 @@ void foodFilter::RegisterMessages(engine::MessageTable& table) {
 
 void foodFilter::OnEnable() {
   // The tab of the filter kept from the last opening is the one that is on.
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) isOn = type == foods->listFilter;
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) isOn = type == foods->listFilter;
   ShowLook();
 }
 

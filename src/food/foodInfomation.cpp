@@ -22,7 +22,7 @@ void foodInfomation::RegisterMessages(engine::MessageTable& table) {
 }
 
 void foodInfomation::SetInfo(int id) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return;
   if (image) image->sprite = foods->GetSprite(id);
   if (text) text->text = foods->GetFoodName(id);

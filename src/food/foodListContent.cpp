@@ -15,20 +15,20 @@ void foodListContent::Configure(engine::Config& config, engine::SceneLinks& link
 }
 
 void foodListContent::OnEnable() {
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) type = foods->listFilter;
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) type = foods->listFilter;
   Reset();
 }
 
 void foodListContent::SetFoodFilter(int fliterType) {
   type = fliterType;
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) foods->listFilter = type;
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) foods->listFilter = type;
   Reset();
   // A new filter starts at the top of the list.
   if (auto* scroll = gameObject()->GetComponentInParent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void foodListContent::Reset() {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods || !rowTemplate) return;
   if (!isInit) {
     objList.fill(nullptr);

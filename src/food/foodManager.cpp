@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <span>
 
+#include "core/ClassWide.h"
 #include "core/ControllerCalls.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
@@ -33,9 +35,6 @@ constexpr const char* kColumns[] = {"ID",   "NAME", "NEED_FOOD", "NEED_LVL", "RA
                                     "REVENUE", "LIFE", "TIME", "NUM", "TYPE", "EXPLAIN"};
 constexpr int kRankMin = 1;
 constexpr int kRankMax = 5;
-
-// The equipment's cook-speed factor; 1 while no equipment shortens cooking.
-float CookSpeed() { return 1; }
 
 std::optional<foodManager::FOODTYPE> TypeFromWord(const std::string& word) {
   for (int t = 0; t < static_cast<int>(foodManager::FOODTYPE::ALL); ++t)
@@ -211,28 +210,29 @@ bool foodManager::ReadSheets() {
 }
 
 void foodManager::Load() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   if (!loaded_) return;
   foodParam = sheetParam_;
-  if (!PreferenceStore::HasKey(kLevelKey + std::string("0"))) return;
+  if (!prefs.HasKey(kLevelKey + std::string("0"))) return;
   std::vector<std::string> damaged;
   std::vector<int> lostCanCook;
   for (int i = 0; i < FOODMAX; ++i) {
     PARAM& p = foodParam[static_cast<size_t>(i)];
     std::string n = std::to_string(i);
     auto readInt = [&](const std::string& key, int low, int high, int& out) {
-      if (std::optional<int> value = StoredValue::GetInt(key, low, high)) out = *value;
+      if (std::optional<int> value = StoredValue::GetInt(prefs, key, low, high)) out = *value;
       else damaged.push_back(key);
     };
     readInt(kLevelKey + n, 1, maxLevel, p.level);
     readInt(kXPKey + n, 0, XPMAX, p.XP);
     readInt(kLikeCountKey + n, 0, std::numeric_limits<int>::max(), p.likeCount);
-    if (std::optional<bool> canCook = StoredValue::GetBool(kCanCookKey + n)) {
+    if (std::optional<bool> canCook = StoredValue::GetBool(prefs, kCanCookKey + n)) {
       p.canCook = *canCook;
     } else {
       damaged.push_back(kCanCookKey + n);
       lostCanCook.push_back(i);
     }
-    if (std::optional<bool> isNew = StoredValue::GetBool(kIsNewKey + n)) p.isNew = *isNew;
+    if (std::optional<bool> isNew = StoredValue::GetBool(prefs, kIsNewKey + n)) p.isNew = *isNew;
     else damaged.push_back(kIsNewKey + n);
   }
   // An unreadable unlock flag is worked out again from the levels, so a damaged save does
@@ -248,6 +248,7 @@ void foodManager::Load() {
 }
 
 void foodManager::Save() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   // With a broken sheet the catalogue is empty: writing it would overwrite the player's dishes.
   if (!loaded_) {
     engine::Log::Warning("献立表が読めていないため、料理の記録は保存しません。");
@@ -256,11 +257,11 @@ void foodManager::Save() {
   for (int i = 0; i < FOODMAX; ++i) {
     const PARAM& p = foodParam[static_cast<size_t>(i)];
     std::string n = std::to_string(i);
-    PreferenceStore::SetInt(kLevelKey + n, p.level);
-    PreferenceStore::SetInt(kXPKey + n, p.XP);
-    PreferenceStore::SetInt(kLikeCountKey + n, p.likeCount);
-    StoredValue::SetBool(kCanCookKey + n, p.canCook);
-    StoredValue::SetBool(kIsNewKey + n, p.isNew);
+    prefs.SetInt(kLevelKey + n, p.level);
+    prefs.SetInt(kXPKey + n, p.XP);
+    prefs.SetInt(kLikeCountKey + n, p.likeCount);
+    StoredValue::SetBool(prefs, kCanCookKey + n, p.canCook);
+    StoredValue::SetBool(prefs, kIsNewKey + n, p.isNew);
   }
 }
 
@@ -363,7 +364,7 @@ int foodManager::GetNextLevel(int id) const {
 }
 
 int foodManager::GetRevenue(int id) const { return Entry(id).cost + Entry(id).revenue; }
-float foodManager::GetTime(int id) const { return Entry(id).time * CookSpeed(); }
+float foodManager::GetTime(int id) const { return Entry(id).time * classWide(world()).buildManager.cookSpeed; }
 
 bool foodManager::canCookOrAlmostCanCook(int id) const {
   const PARAM& p = Entry(id);

@@ -84,7 +84,7 @@ void foodNode::ShowUnlockHint(bool show) {
 }
 
 void foodNode::Init(int id) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return;
   auto* background = gameObject()->GetComponent<engine::Image>();
   auto* picture = food ? food->GetComponent<engine::Image>() : nullptr;

@@ -74,7 +74,7 @@ bool foodStock::canAdd() const { return foodNum + NumPerCook() < kFoodNumLimit; 
 void foodStock::OnClick() {
   if (!canAdd()) {
     PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
-    localizeManager* texts = scriptManager::localizeManagerScript(world());
+    localizeManager* texts = scriptManager::Get<localizeManager>(world());
     std::string message = texts ? texts->GetString(noMoreCook) : noMoreCook;
     if (engine::GameObject* notices = world().Find(infomationManager::kObjectName))
       notices->SendMessage(infomationManager::kCreateErrorInfo, message);
@@ -93,13 +93,13 @@ void foodStock::OnClick() {
 }
 
 int foodStock::NumPerCook() const {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   return foods ? foods->GetNumPerCook(foodID) : 0;
 }
 
 void foodStock::ShowDish() {
   if (!image) return;
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) image->sprite = foods->GetSprite(foodID);
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) image->sprite = foods->GetSprite(foodID);
 }
 
 void foodStock::ShowNum() {

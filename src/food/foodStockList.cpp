@@ -36,11 +36,11 @@ void foodStockList::Start() { Reset(); }
 
 void foodStockList::Reset() {
   Show(false);
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   texid = stock ? stock->GetFoodIDfromFirst(index) : -1;
   if (texid == -1) return;
   if (engine::Image* picture = gameObject()->GetComponent<engine::Image>())
-    if (foodManager* foods = scriptManager::foodManagerScript(world())) picture->sprite = foods->GetSprite(texid);
+    if (foodManager* foods = scriptManager::Get<foodManager>(world())) picture->sprite = foods->GetSprite(texid);
   if (text) text->text = std::to_string(stock->GetFoodNumFromFirst(index));
   Show(true);
 }

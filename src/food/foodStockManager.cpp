@@ -68,14 +68,14 @@ void foodStockManager::RegisterMessages(engine::MessageTable& table) {
 
 void foodStockManager::Awake() { RegisterInspection(); }
 
-int foodStockManager::GetStockMax() const { return 2 * counterTables::TableNum() + 2; }
+int foodStockManager::GetStockMax() const { return 2 * counterTables::TableNum(world()) + 2; }
 
 void foodStockManager::Stack(int id, bool isDoubleXP) {
-  gameManager* game = scriptManager::gameManagerScript(world());
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   // Cooking during fever costs no cook points.
   if (!(game && game->isFeverMode) && foods)
-    if (cookPointManager* points = scriptManager::cookPointManagerScript(world())) points->subLife(foods->GetLife(id));
+    if (cookPointManager* points = scriptManager::Get<cookPointManager>(world())) points->subLife(foods->GetLife(id));
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : CreateQueue();
   if (queue) queue->Add(id, isDoubleXP);
@@ -108,7 +108,7 @@ void foodStockManager::AddStock(int id) {
   foodStock* slot = CreateSlot(k);
   if (!slot) return;
   slot->Create(id);
-  if (effectManager* effects = scriptManager::effectManagerScript(world()))
+  if (effectManager* effects = scriptManager::Get<effectManager>(world()))
     effects->EntryAddFoodEffect(slot->gameObject()->position());
   PlaySE(world(), SoundManager::SE::JIN_FOOD);
 }
@@ -144,7 +144,7 @@ foodStockManager::Projection foodStockManager::ProjectQueue() {
   Projection p = Stocked();
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : nullptr;
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!queue || !foods) return p;
   // A batch with no room stays out of the projection: it will be lost when it is done.
   for (int q : queue->stack) {
@@ -160,7 +160,7 @@ foodStockManager::Projection foodStockManager::ProjectQueue() {
 // empty slot. A dish never takes a second slot (serving and reservations use its first one),
 // so a batch its slot cannot take has no room at all.
 int foodStockManager::SlotFor(const Projection& p, int id) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return -1;
   int empty = -1;
   for (int k = 0; k < GetStockMax(); ++k) {
@@ -214,7 +214,7 @@ int foodStockManager::GetCanOrderFood(const OrderWishes& param, const OrderedFoo
 
 int foodStockManager::OrderFood(RandomEntry& picker, const OrderWishes& param, const OrderedFood& orderFoodList,
                                 int foodCategory) {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return -1;
   picker.Init();
   for (int k = 0; k < stockMax; ++k) {
@@ -230,7 +230,7 @@ int foodStockManager::OrderFood(RandomEntry& picker, const OrderWishes& param, c
 
 // A customer orders one dish of each category at most (and so never the same dish twice).
 bool foodStockManager::isAlreadyOrder(int foodID, const OrderedFood& orderFoodList) const {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return true;
   int category = Category(foods->GetType(foodID));
   for (int ordered : orderFoodList)
@@ -293,30 +293,32 @@ foodStock* foodStockManager::FirstOccupied(int number) const {
 }
 
 void foodStockManager::Save() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (int k = 0; k < GetStockMax(); ++k) {
     std::string n = std::to_string(k);
     foodStock* slot = Slot(k);
-    PreferenceStore::SetInt(kFoodIDKey + n, slot ? slot->foodID : -1);
-    PreferenceStore::SetInt(kFoodNumKey + n, slot ? slot->foodNum : -1);
-    PreferenceStore::SetInt(kReserveNumKey + n, slot ? slot->reserveNum : -1);
+    prefs.SetInt(kFoodIDKey + n, slot ? slot->foodID : -1);
+    prefs.SetInt(kFoodNumKey + n, slot ? slot->foodNum : -1);
+    prefs.SetInt(kReserveNumKey + n, slot ? slot->reserveNum : -1);
   }
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : nullptr;
-  PreferenceStore::SetInt(kIsFoodTimerKey, queue ? 1 : -1);
+  prefs.SetInt(kIsFoodTimerKey, queue ? 1 : -1);
   if (queue) queue->Save();
 }
 
 void foodStockManager::Load() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (auto& slot : stockObjList) {
     if (slot) world().DestroyImmediate(slot.get());
     slot = nullptr;
   }
   for (int k = 0; k < GetStockMax(); ++k) {
     std::string n = std::to_string(k);
-    if (!PreferenceStore::HasKey(kFoodIDKey + n)) continue;
-    int id = PreferenceStore::GetInt(kFoodIDKey + n);
+    if (!prefs.HasKey(kFoodIDKey + n)) continue;
+    int id = prefs.GetInt(kFoodIDKey + n);
     if (id == -1) continue;
-    int num = PreferenceStore::GetInt(kFoodNumKey + n, 0);
+    int num = prefs.GetInt(kFoodNumKey + n, 0);
     // A damaged slot holds nothing that could be served: it is left empty, with a line.
     if (!ValidDish(id) || num <= 0) {
       engine::Log::Warning("ストック " + n + " の記録（" + kFoodIDKey + n + " = " + std::to_string(id) + "、" +
@@ -325,9 +327,9 @@ void foodStockManager::Load() {
     }
     num = StoredValue::Limit(kFoodNumKey + n, num, 1, foodStock::kFoodNumLimit - 1);
     // The reservations are not restored: the customers restored next reserve their orders again.
-    if (foodStock* slot = CreateSlot(k)) slot->Create(id, num, PreferenceStore::GetInt(kReserveNumKey + n, 0));
+    if (foodStock* slot = CreateSlot(k)) slot->Create(id, num, prefs.GetInt(kReserveNumKey + n, 0));
   }
-  if (PreferenceStore::GetInt(kIsFoodTimerKey, -1) != 1) return;
+  if (prefs.GetInt(kIsFoodTimerKey, -1) != 1) return;
   if (foodTimer* queue = CreateQueue()) queue->Load();
 }
 

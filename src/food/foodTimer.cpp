@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "core/gameManager.h"
@@ -75,10 +76,10 @@ void foodTimer::Init() {
   isDoubleXP = isDoubleXPList.front();
   cookTime = 0;
   // The time is fixed now: fever starting or ending later does not change this batch.
-  gameManager* game = scriptManager::gameManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
   if (game && game->isFeverMode) {
     cookFinishTime = 1 / gameManager::feverSpeedRate;
-  } else if (foodManager* foods = scriptManager::foodManagerScript(world())) {
+  } else if (foodManager* foods = scriptManager::Get<foodManager>(world())) {
     cookFinishTime = foods->GetTime(foodID);
   }
   ShowGauge(0);
@@ -98,7 +99,7 @@ void foodTimer::Update() {
 }
 
 // Cooking waits behind every open window and behind a story scene.
-bool foodTimer::StandsStill() { return gameManager::windowOpen > 0 || bachan::isStoryStop; }
+bool foodTimer::StandsStill() { return classWide(world()).gameManager.windowOpen > 0 || classWide(world()).bachan.isStoryStop; }
 
 // The needle sweeps clockwise: half a turn by the half-way point, then on to one degree short
 // of the full turn when the batch is done.
@@ -128,8 +129,8 @@ void foodTimer::FinishBatch() {
   bool doubled = isDoubleXPList.front();
   stack.erase(stack.begin());
   isDoubleXPList.erase(isDoubleXPList.begin());
-  if (foodStockManager* stock = scriptManager::foodStockManagerScript(world())) stock->AddStock(done);
-  if (foodManager* foods = scriptManager::foodManagerScript(world())) foods->AddFoodExp(done, doubled);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->AddStock(done);
+  if (foodManager* foods = scriptManager::Get<foodManager>(world())) foods->AddFoodExp(done, doubled);
   if (engine::GameObject* list = world().Find(kFoodWindow)) list->SendMessage(kSetFoodStockImage);
   ShowStackNum();
   if (!stack.empty()) {
@@ -137,38 +138,40 @@ void foodTimer::FinishBatch() {
     return;
   }
   if (engine::GameObject* grandma = world().Find(bachan::kObjectName)) grandma->SendMessage(bachan::kToIdle);
-  if (SoundManager* sound = scriptManager::soundManagerScript(world())) sound->StopSpecialSE();
+  if (SoundManager* sound = scriptManager::Get<SoundManager>(world())) sound->StopSpecialSE();
   world().DestroyImmediate(gameObject());
 }
 
 void foodTimer::Save() const {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (size_t i = 0; i < stack.size(); ++i) {
     std::string n = std::to_string(i);
-    PreferenceStore::SetInt(kStackKey + n, stack[i]);
-    StoredValue::SetBool(kDoubleXPKey + n, isDoubleXPList[i]);
+    prefs.SetInt(kStackKey + n, stack[i]);
+    StoredValue::SetBool(prefs, kDoubleXPKey + n, isDoubleXPList[i]);
   }
-  PreferenceStore::SetInt(kCountKey, GetStackNum());
-  PreferenceStore::SetFloat(kCookTimeKey, cookTime);
+  prefs.SetInt(kCountKey, GetStackNum());
+  prefs.SetFloat(kCookTimeKey, cookTime);
 }
 
 void foodTimer::Load() {
-  int count = StoredValue::GetInt(kCountKey, 0, std::numeric_limits<int>::max()).value_or(0);
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  int count = StoredValue::GetInt(prefs, kCountKey, 0, std::numeric_limits<int>::max()).value_or(0);
   for (int i = 0; i < count; ++i) {
     std::string key = kStackKey + std::to_string(i);
     // A damaged store: what was read so far is kept, nothing is made up.
-    if (!PreferenceStore::HasKey(key)) {
+    if (!prefs.HasKey(key)) {
       engine::Log::Warning("調理の記録が途中までしか読めません（" + key + " がありません）。読めた分だけ続けます。");
       break;
     }
-    int id = PreferenceStore::GetInt(key);
+    int id = prefs.GetInt(key);
     if (id < 0 || id >= foodManager::FOODMAX) {
       engine::Log::Warning("調理の記録 " + key + " の料理 " + std::to_string(id) + " は献立にないため、飛ばします。");
       continue;
     }
-    Add(id, StoredValue::GetBool(kDoubleXPKey + std::to_string(i)).value_or(false));
+    Add(id, StoredValue::GetBool(prefs, kDoubleXPKey + std::to_string(i)).value_or(false));
     if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
       if (bachan* cook = grandma->GetComponent<bachan>()) cook->isFoodTimer = true;
   }
   // The batch at the front has cooked for no less than nothing and no longer than it takes.
-  if (isCooking) cookTime = StoredValue::GetFloat(kCookTimeKey, 0, cookFinishTime).value_or(0);
+  if (isCooking) cookTime = StoredValue::GetFloat(prefs, kCookTimeKey, 0, cookFinishTime).value_or(0);
 }

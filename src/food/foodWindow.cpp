@@ -47,7 +47,9 @@ void foodWindow::RegisterMessages(engine::MessageTable& table) {
   table.On(kCreateCompButton, [this] { CreateCompButton(); });
 }
 
-void foodWindow::Awake() { isFirstCompCreate = PreferenceStore::HasKey(kIsFirstCompCreate); }
+void foodWindow::Awake() {
+  isFirstCompCreate = PreferenceStore::Of(world()).HasKey(kIsFirstCompCreate);
+}
 
 void foodWindow::Start() { ShowTablesAndCompleteButton(); }
 
@@ -59,8 +61,8 @@ void foodWindow::OnEnable() {
 }
 
 void foodWindow::ShowTablesAndCompleteButton() {
-  counterTables::ShowTables(table);
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  counterTables::ShowTables(world(), table);
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (foodCompleteButton) foodCompleteButton->SetActive(foods && foods->isFoodComp());
 }
 
@@ -71,10 +73,11 @@ void foodWindow::Reset() {
 void foodWindow::SetFoodStockImage() { counterTables::ResetStockItems(foodStockList); }
 
 void foodWindow::FirstCreateComp() {
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (compData || isFirstCompCreate || !foods || !foods->isFoodComp()) return;
   isFirstCompCreate = true;
-  PreferenceStore::SetInt(kIsFirstCompCreate, 1);
+  prefs.SetInt(kIsFirstCompCreate, 1);
   CreateCompButton();
   if (effectTemplate) world().Instantiate(effectTemplate.get(), gameObject());
 }

@@ -14,7 +14,7 @@ void tableFood::RegisterMessages(engine::MessageTable& table) {
 void tableFood::SetTexture(int id) {
   foodID = id;
   auto* renderer = gameObject()->GetComponent<engine::SpriteRenderer>();
-  foodManager* foods = scriptManager::foodManagerScript(world());
+  foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!renderer || !foods) return;
   renderer->sprite = engine::Sprite{foods->GetTexture(id), {}};
 }

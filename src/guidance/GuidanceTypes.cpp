@@ -1,6 +1,6 @@
 #include "guidance/GuidanceTypes.h"
 
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 #include "guidance/HelpManager.h"
 #include "guidance/effectManager.h"
 #include "guidance/infoBoard.h"

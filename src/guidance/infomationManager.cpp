@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/gameManager.h"
+#include "core/ClassWide.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
@@ -75,7 +75,7 @@ void infomationManager::RegisterMessages(engine::MessageTable& table) {
 }
 
 void infomationManager::Update() {
-  if (gameManager::windowOpen > 0) return;
+  if (classWide(world()).gameManager.windowOpen > 0) return;
   // A lower queue counts down only while every queue above it is empty, so banners come by
   // kind: dish levels, new dishes, story events, new customers.
   float dt = world().time().deltaTime;

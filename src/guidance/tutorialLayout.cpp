@@ -1,5 +1,6 @@
 #include "guidance/tutorialLayout.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/SceneConfig.h"

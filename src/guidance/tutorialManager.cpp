@@ -1,7 +1,9 @@
 #include "guidance/tutorialManager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
@@ -16,10 +18,6 @@
 #include "guidance/effectManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/localizeManager.h"
-
-bool tutorialManager::isSitWait = false;
-bool tutorialManager::isFoodComp = false;
-bool tutorialManager::isEatWeight = false;
 
 namespace {
 
@@ -70,8 +68,9 @@ void tutorialManager::RegisterMessages(engine::MessageTable& table) {
 void tutorialManager::Awake() { RegisterInspection(); }
 
 void tutorialManager::Start() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   if (hukidashi) bubbleHome_ = hukidashi->localPosition;
-  if (!PreferenceStore::HasKey(kHelpKey)) return;
+  if (!prefs.HasKey(kHelpKey)) return;
   progress = PROGRESS::NONE;
   DestroyOverlay();
   DestroyIntroduction();
@@ -125,13 +124,13 @@ void tutorialManager::FrameOrTapStep() {
       state = 1;
       return;
     case 1:
-      if (!isSitWait) return;
+      if (!classWide(world()).tutorialManager.isSitWait) return;
       progress = PROGRESS::DOING;
       state = 2;
       AskOpenDishList();
       return;
     case 5:
-      if (!isFoodComp) return;
+      if (!classWide(world()).tutorialManager.isFoodComp) return;
       ShowBubble(true);
       ShowOverlay(true);
       PlacePanels(5);
@@ -144,7 +143,7 @@ void tutorialManager::FrameOrTapStep() {
       AskServe();
       return;
     case 8:
-      if (!isEatWeight) return;
+      if (!classWide(world()).tutorialManager.isEatWeight) return;
       state = 9;
       AskPay();
       return;
@@ -202,10 +201,11 @@ void tutorialManager::KeepReachable() {
 }
 
 void tutorialManager::Finish() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   PlayOk();
   progress = PROGRESS::NONE;
   DestroyOverlay();
-  if (!PreferenceStore::HasKey(kHelpKey)) PreferenceStore::SetInt(kHelpKey, 1);
+  if (!prefs.HasKey(kHelpKey)) prefs.SetInt(kHelpKey, 1);
   state = kFinished;
 }
 
@@ -325,7 +325,7 @@ bool tutorialManager::Tapped() const { return world().input().GetPointerDown(); 
 bool tutorialManager::Exists(const char* name) const { return world().Find(name) != nullptr; }
 
 bool tutorialManager::StockHasDish() const {
-  foodStockManager* stock = scriptManager::foodStockManagerScript(world());
+  foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   return stock && stock->GetFoodIDfromFirst(0) != -1;
 }
 
@@ -367,7 +367,7 @@ void tutorialManager::MirrorText(bool mirrored) {
 void tutorialManager::SetText(int index) {
   auto* label = text ? text->GetComponent<engine::Text>() : nullptr;
   if (!label || index >= static_cast<int>(tutorialText.size())) return;
-  if (localizeManager* texts = scriptManager::localizeManagerScript(world()))
+  if (localizeManager* texts = scriptManager::Get<localizeManager>(world()))
     label->text = texts->GetString(tutorialText[static_cast<size_t>(index)]);
 }
 
@@ -383,11 +383,11 @@ void tutorialManager::PlacePanels(int forState) {
 }
 
 void tutorialManager::Pointer(int sceneID) {
-  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->EntryTutorialEffect(sceneID);
+  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->EntryTutorialEffect(sceneID);
 }
 
 void tutorialManager::RemovePointer() {
-  if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->DeleteTutorialEffect();
+  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->DeleteTutorialEffect();
 }
 
 void tutorialManager::PlayOk() { PlaySE(world(), SoundManager::SE::BUTTON_OK); }
@@ -418,6 +418,7 @@ void tutorialManager::RegisterInspection() {
     engine::GameObject* help = world().Find(kHelpObject);
     if (!help) help = world().Find(kOptionHelp);
     const HelpManager* pages = help ? help->GetComponent<HelpManager>() : nullptr;
+    const auto& walkThrough = classWide(world()).tutorialManager;
     // Where the two touch-blocking panels stand, [left, bottom, right, top] in canvas units
     // (null once destroyed): what they leave free is what the step lets the player touch.
     auto panel = [](const engine::Ref<engine::GameObject>& stop) {
@@ -427,9 +428,9 @@ void tutorialManager::RegisterInspection() {
     };
     return nlohmann::json{{"progress", ProgressName(progress)},
                           {"state", state},
-                          {"isSitWait", isSitWait},
-                          {"isFoodComp", isFoodComp},
-                          {"isEatWeight", isEatWeight},
+                          {"isSitWait", walkThrough.isSitWait},
+                          {"isFoodComp", walkThrough.isFoodComp},
+                          {"isEatWeight", walkThrough.isEatWeight},
                           {"helpOpen", help != nullptr},
                           {"helpPage", pages ? pages->nowPage : -1},
                           {"panels", {panel(touchStop), panel(touchStop2)}}};

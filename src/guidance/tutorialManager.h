@@ -34,12 +34,6 @@ class tutorialManager : public engine::Behaviour<tutorialManager> {
   static constexpr int kServeState = 7;  // the step at which the order bubble may be tapped
   static constexpr int kTextCount = 10;
 
-  // Set by the customers and the stock when the walk-through's awaited moment comes; shared by
-  // the class, false at each start of the app and never cleared while it runs.
-  static bool isSitWait;    // a customer reached its seat to order
-  static bool isFoodComp;   // a cooked dish entered the stock
-  static bool isEatWeight;  // a customer's pay bubble appeared
-
   static const char* ProgressName(PROGRESS p);
 
   PROGRESS progress = PROGRESS::NONE;  // a first run configures START

@@ -1,5 +1,6 @@
 #include "presentation/BackKey.h"
 
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,7 +34,7 @@ void BackKey::WatchBackKey() {
 
 void BackKey::OnBackKey() {
   if (world().Find("gameManager") && TutorialIsOver(world())) {
-    if (gameManager::windowOpen != 0) return;
+    if (classWide(world()).gameManager.windowOpen != 0) return;
     if (AnyObjectExists(world(), {"ReviewWindow(Clone)", "SnsWindow(Clone)", "EventManager(Clone)",
                                   "cookWindow(Clone)", "AdPopWindow"}))
       return;

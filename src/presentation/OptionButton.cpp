@@ -48,7 +48,7 @@ void OptionButton::RegisterMessages(engine::MessageTable& table) {
 }
 
 void OptionButton::Start() {
-  gameManager* game = scriptManager::gameManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
   if (!game) return;
   if (!game->GetIsBgm()) ShowOff(bgmButtonObj);
   if (!game->GetIsSe()) ShowOff(seButtonObj);
@@ -57,8 +57,8 @@ void OptionButton::Start() {
 
 void OptionButton::TapBgmButton() {
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  gameManager* game = scriptManager::gameManagerScript(world());
-  SoundManager* sound = scriptManager::soundManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
+  SoundManager* sound = scriptManager::Get<SoundManager>(world());
   if (!game || !sound) return;
   bool on = !game->GetIsBgm();
   game->SetIsBgm(on);
@@ -68,8 +68,8 @@ void OptionButton::TapBgmButton() {
 void OptionButton::TapSeButton() {
   // The click goes first, so switching effects off is heard and switching them on is not.
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  gameManager* game = scriptManager::gameManagerScript(world());
-  SoundManager* sound = scriptManager::soundManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
+  SoundManager* sound = scriptManager::Get<SoundManager>(world());
   if (!game || !sound) return;
   bool on = !game->GetIsSe();
   game->SetIsSe(on);
@@ -78,7 +78,7 @@ void OptionButton::TapSeButton() {
 
 void OptionButton::TapPushButton() {
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (gameManager* game = scriptManager::gameManagerScript(world())) game->SetIsPush(!game->GetIsPush());
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) game->SetIsPush(!game->GetIsPush());
 }
 
 void OptionButton::TapHelpButton() {
@@ -90,15 +90,15 @@ void OptionButton::TapHelpButton() {
 }
 
 void OptionButton::TapTOSButton() {
-  if (gameManager* game = scriptManager::gameManagerScript(world())) OpenPage(game->GetTosUrl());
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) OpenPage(game->GetTosUrl());
 }
 
 void OptionButton::TapSctButton() {
-  if (gameManager* game = scriptManager::gameManagerScript(world())) OpenPage(game->GetSctUrl());
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) OpenPage(game->GetSctUrl());
 }
 
 void OptionButton::TapPrivacyPolicyButton() {
-  if (gameManager* game = scriptManager::gameManagerScript(world())) OpenPage(game->GetPrivacyPolicyUrl());
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) OpenPage(game->GetPrivacyPolicyUrl());
 }
 
 void OptionButton::OpenPage(const std::string& url) {

@@ -1,6 +1,6 @@
 #include "presentation/PresentationTypes.h"
 
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 #include "presentation/BackKey.h"
 #include "presentation/BackKeyButton.h"
 #include "presentation/CloseWindow.h"

@@ -21,7 +21,7 @@ void ReviewWindow::Update() {
 
 void ReviewWindow::YesReviewTap() {
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (gameManager* game = scriptManager::gameManagerScript(world())) {
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) {
     OpenInBrowser(world(), game->GetAndroidStoreUrl());
     game->OnIsReview();
   }
@@ -31,7 +31,7 @@ void ReviewWindow::YesReviewTap() {
 void ReviewWindow::TapNoButton() {
   PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
   world().Destroy(gameObject());
-  if (gameManager* game = scriptManager::gameManagerScript(world())) game->OnIsReview();
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) game->OnIsReview();
 }
 
 void ReviewWindow::TapNoButton2() {

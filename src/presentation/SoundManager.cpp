@@ -104,5 +104,5 @@ void SoundManager::RegisterInspection() {
 }
 
 void PlaySE(engine::World& world, SoundManager::SE se) {
-  if (SoundManager* sound = scriptManager::soundManagerScript(world)) sound->PlaySE(se);
+  if (SoundManager* sound = scriptManager::Get<SoundManager>(world)) sound->PlaySE(se);
 }

@@ -18,6 +18,7 @@ class World;
 // survives scene changes.
 class SoundManager : public engine::Behaviour<SoundManager> {
  public:
+  static constexpr const char* kObjectName = "SoundManager";
   enum class BGM { MAIN = 0, FEVER = 1 };
   enum class SE {
     BUTTON_OK = 0,

@@ -21,8 +21,8 @@ constexpr const char* kIsSe = "isSe";
 // A switch the player turned off in an earlier session. The title has its own rule: a switch
 // never saved is on (a first start plays its sounds), while a saved one is on only when it
 // reads true, as the controller will read it in the main scene.
-bool SwitchedOff(const char* key) {
-  return PreferenceStore::HasKey(key) && !StoredValue::GetBool(key).value_or(false);
+bool SwitchedOff(PreferenceStore& prefs, const char* key) {
+  return prefs.HasKey(key) && !StoredValue::GetBool(prefs, key).value_or(false);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void Title::Start() {
   // The house advertisement comes with the services; until its scene exists there is none.
   if (world().HasScene(kHouseAdScene)) houseAdScene = world().LoadSceneAsync(kHouseAdScene, true);
   mainScene = world().LoadSceneAsync(kMainScene, false);
-  if (!SwitchedOff(kIsSe))
+  if (!SwitchedOff(PreferenceStore::Of(world()), kIsSe))
     world().scheduler().Invoke(this, kLogoSoundDelay, [this] { PlaySE(world(), SoundManager::SE::TITLE_LOGO); });
 }
 
@@ -58,10 +58,11 @@ void Title::FadeLogo() {
 }
 
 void Title::EndLogo() {
-  if (SoundManager* sound = scriptManager::soundManagerScript(world())) {
+  if (SoundManager* sound = scriptManager::Get<SoundManager>(world())) {
     sound->PlayBGM(SoundManager::BGM::MAIN, true);
-    if (SwitchedOff(kIsBgm)) sound->OffBGM();
-    if (SwitchedOff(kIsSe)) sound->OffSE();
+    PreferenceStore& prefs = PreferenceStore::Of(world());
+    if (SwitchedOff(prefs, kIsBgm)) sound->OffBGM();
+    if (SwitchedOff(prefs, kIsSe)) sound->OffSE();
   }
   if (logo) world().Destroy(logo.get());
   isLogo = true;

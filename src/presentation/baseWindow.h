@@ -7,8 +7,8 @@ class Config;
 class SceneLinks;
 }
 
-// Placed on every window that freezes the diner: while active it counts itself in
-// gameManager::windowOpen, and its appearing and going each make one click on the menu tab.
+// Placed on every window that freezes the diner: while active it counts itself in the launch's
+// windowOpen (ClassWide), and its appearing and going each make one click on the menu tab.
 class baseWindow : public engine::Behaviour<baseWindow> {
  public:
   void Configure(engine::Config& config, engine::SceneLinks& links);

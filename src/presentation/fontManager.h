@@ -15,6 +15,7 @@ class SceneLinks;
 // The game's three fonts, its six text sizes and its palette of text colours.
 class fontManager : public engine::Behaviour<fontManager> {
  public:
+  static constexpr const char* kObjectName = "fontManager";
   enum class FONTSIZE { VERYSMALL, SMALL, MEDIUM, LARGE, VERYLARGE, SUPERLARGE };
   enum class FONTTYPE { NORMAL, BOLD, SHOP };
   enum class FONTCOLOR { BLACK, WHITE, RED, BLUE, YELLOW, ORANGE, OUTLINEBROWN, NOCHANGE };

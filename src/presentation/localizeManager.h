@@ -17,6 +17,7 @@ class SceneLinks;
 // Japanese and a Chinese text. The language is a setting ("language": JPN or CHN).
 class localizeManager : public engine::Behaviour<localizeManager>, public TextTable {
  public:
+  static constexpr const char* kObjectName = TextTable::kObjectName;
   enum class LANGUAGE { JPN = 0, CHN = 1, MAX = 2 };
   static constexpr const char* kSheet = "Data/localizeText";
 

@@ -20,7 +20,7 @@ void localizeText::OnEnable() { TranslateText(); }
 void localizeText::TranslateText() {
   if (hasChange) return;
   engine::Text* label = text ? text.get() : gameObject()->GetComponent<engine::Text>();
-  localizeManager* manager = scriptManager::localizeManagerScript(world());
+  localizeManager* manager = scriptManager::Get<localizeManager>(world());
   if (!label || !manager) return;
   label->text = manager->GetString(label->text);
   hasChange = true;

@@ -22,7 +22,7 @@ void setFont::Start() {
     engine::Log::Error("テキストコンポーネントが貼り付けられていません。 : " + gameObject()->name());
     return;
   }
-  fontManager* fonts = scriptManager::fontManagerScript(world());
+  fontManager* fonts = scriptManager::Get<fontManager>(world());
   if (!fonts) return;
   label->font = fonts->GetFont(type);
   if (color != fontManager::FONTCOLOR::NOCHANGE) label->color = fonts->GetColor(color);

@@ -94,7 +94,7 @@ void GoldHorn::Update() {
 }
 
 void GoldHorn::PayOut() {
-  if (gameManager* game = scriptManager::gameManagerScript(world())) game->AddMoney(kValue, canGetXP);
+  if (gameManager* game = scriptManager::Get<gameManager>(world())) game->AddMoney(kValue, canGetXP);
   if (engine::GameObject* effects = world().Find(effectManager::kObjectName))
     effects->SendMessage(effectManager::kEntryEffect, kCoinEffect);
   PlaySE(world(), SoundManager::SE::COIN);

@@ -1,6 +1,6 @@
 #include "shop/ShopTypes.h"
 
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 #include "shop/GoldHorn.h"
 #include "shop/shopLvManager.h"
 

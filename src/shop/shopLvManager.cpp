@@ -1,5 +1,7 @@
 #include "shop/shopLvManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "core/gameManager.h"
@@ -60,12 +62,12 @@ void shopLvManager::Start() { SetUI(); }
 int shopLvManager::GetBaseXP() const { return Lv == 1 ? 0 : shopLvValue[static_cast<size_t>(Lv - 2)]; }
 
 int shopLvManager::TotalMoney() {
-  gameManager* game = scriptManager::gameManagerScript(world());
+  gameManager* game = scriptManager::Get<gameManager>(world());
   return game ? game->GetTotalMoney() : 0;
 }
 
 std::string shopLvManager::Caption() {
-  localizeManager* texts = scriptManager::localizeManagerScript(world());
+  localizeManager* texts = scriptManager::Get<localizeManager>(world());
   return (texts ? texts->GetString(prefix) : prefix) + std::to_string(Lv);
 }
 
@@ -94,7 +96,7 @@ bool shopLvManager::UpdateXP(bool isLoad) {
   // The equipment comes later in the game's build; until then there are no marks to refresh.
   if (engine::GameObject* build = world().Find(kBuildManager)) build->SendMessage(kIsNew);
   if (gained)
-    if (cookPointManager* cookPoints = scriptManager::cookPointManagerScript(world())) cookPoints->AddMaxLife();
+    if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->AddMaxLife();
   SetUI();
   return gained;
 }
@@ -110,18 +112,19 @@ void shopLvManager::Celebrate() {
   }
   engine::GameObject* banner = world().Instantiate(levelUpInfo.get(), canvas);
   if (auto* label = banner->GetComponentInChildren<engine::Text>(true)) {
-    localizeManager* texts = scriptManager::localizeManagerScript(world());
+    localizeManager* texts = scriptManager::Get<localizeManager>(world());
     label->text = (texts ? texts->GetString(kLevelUpTitle) : std::string(kLevelUpTitle)) + "\n" + Caption();
   }
 }
 
-void shopLvManager::Save() { PreferenceStore::SetInt(kLvKey, Lv); }
+void shopLvManager::Save() { PreferenceStore::Of(world()).SetInt(kLvKey, Lv); }
 
 void shopLvManager::Load() {
-  if (!PreferenceStore::HasKey(kLvKey)) return;
-  engine::Log::Debug("shopLV : " + std::to_string(PreferenceStore::GetInt(kLvKey)));
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  if (!prefs.HasKey(kLvKey)) return;
+  engine::Log::Debug("shopLV : " + std::to_string(prefs.GetInt(kLvKey)));
   // The earnings decide the level again just below, so a damaged value costs nothing.
-  Lv = StoredValue::GetInt(kLvKey, 1, shopLvMax).value_or(1);
+  Lv = StoredValue::GetInt(prefs, kLvKey, 1, shopLvMax).value_or(1);
   while (UpdateXP(true)) {
   }
   SetUI();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
-#include "customers/bachan.h"
 #include "customers/customerManager.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
@@ -93,7 +93,7 @@ void EventManager::RegisterMessages(engine::MessageTable& table) {
 }
 
 void EventManager::SetEventData(int charID, int eventID) {
-  eventDataManager* events = scriptManager::eventDataManagerScript(world());
+  eventDataManager* events = scriptManager::Get<eventDataManager>(world());
   charIndex = charID;
   isLastEvent = events && events->isLastEvent(charID, eventID);
   ShowSpeaker(charID);
@@ -114,7 +114,7 @@ void EventManager::SetEventData(int charID, int eventID) {
 }
 
 void EventManager::ShowSpeaker(int rosterID) {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster) return;
   if (face[1]) face[1]->sprite = roster->GetFaceSprite(rosterID);
   if (nameText) nameText->text = roster->GetName(rosterID);
@@ -194,7 +194,7 @@ void EventManager::Emote(const EVENTDATA& line, int side) {
   const storyEmotion& emotion = storyEmotion::Of(line.emote);
   PlaySE(world(), emotion.se);
   if (int effect = emotion.Effect(side); effect != storyEmotion::kNoEffect)
-    if (effectManager* effects = scriptManager::effectManagerScript(world())) effects->EntryEmotion(effect, side);
+    if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->EntryEmotion(effect, side);
 }
 
 void EventManager::OnClick() {
@@ -253,7 +253,7 @@ void EventManager::CreateLastButton(bool played) {
   button->SetAsFirstSibling();
   lastButton = button;
   if (!customerEnding || !played) return;
-  if (customerManager* roster = scriptManager::customerManagerScript(world())) roster->SetClear(charIndex);
+  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetClear(charIndex);
   if (engine::GameObject* detail = world().Find(kZukanDetail)) detail->SendMessage("showTanzakuIcon");
 }
 
@@ -297,7 +297,7 @@ void EventManager::OnDrag(float touchY) {
 }
 
 void EventManager::Close() {
-  bachan::isStoryStop = false;
+  classWide(world()).bachan.isStoryStop = false;
   PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
   if (engine::GameObject* book = world().Find(kStoryZukan)) book->SendMessage("OnSprite");
   world().Destroy(gameObject());

@@ -1,6 +1,6 @@
 #include "story/StoryTypes.h"
 
-#include "engine/SceneFile.h"
+#include "engine/ComponentTypes.h"
 #include "story/EventManager.h"
 #include "story/eventBG.h"
 #include "story/eventDataManager.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
 #include "customers/bachan.h"
 #include "customers/customerManager.h"
@@ -100,7 +101,7 @@ int eventDataManager::GetIsNewId(int charIndex) const {
 void eventDataManager::deleteNew(int charIndex, int eventIndex) {
   if (ValidChar(charIndex) && ValidEvent(eventIndex))
     eventOpen[static_cast<size_t>(charIndex)].isNew[static_cast<size_t>(eventIndex)] = false;
-  if (customerManager* roster = scriptManager::customerManagerScript(world())) roster->SetIconNewMark();
+  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetIconNewMark();
 }
 
 bool eventDataManager::isThereNew() const {
@@ -118,7 +119,7 @@ void eventDataManager::OnEvent(int charIndex, int eventIndex) {
   flags.isNew[static_cast<size_t>(eventIndex)] = true;
   flags.isOpen[static_cast<size_t>(eventIndex)] = true;
   if (charIndex != mainStoryID) CheckMainStory();
-  if (customerManager* roster = scriptManager::customerManagerScript(world())) roster->SetIconNewMark();
+  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetIconNewMark();
   // The collection book's entries refresh their marks; they answer once the book is in the game.
   for (const auto& entry : zukan_Customer)
     if (entry) entry->SendMessage(kSetCharaNewMark);
@@ -126,7 +127,7 @@ void eventDataManager::OnEvent(int charIndex, int eventIndex) {
 }
 
 int eventDataManager::StoryPoints() const {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster) return 0;
   int sum = 0;
   for (int c = 0; c < customerMax; ++c)
@@ -136,7 +137,7 @@ int eventDataManager::StoryPoints() const {
 }
 
 void eventDataManager::CheckMainStory() {
-  customerManager* roster = scriptManager::customerManagerScript(world());
+  customerManager* roster = scriptManager::Get<customerManager>(world());
   if (!roster) return;
   int points = StoryPoints();
   for (int e = 0; e < eventMax; ++e) {
@@ -167,7 +168,7 @@ void eventDataManager::AnnounceMainEvent(int eventIndex) {
 
 void eventDataManager::StartEvent(int charID, int eventID) {
   bool fresh = isNew(charID, eventID);
-  if (fresh) bachan::isStoryStop = true;
+  if (fresh) classWide(world()).bachan.isStoryStop = true;
   engine::GameObject* canvas = world().Find(kCanvas);
   EventManager* player = nullptr;
   engine::GameObject* object = nullptr;
@@ -178,7 +179,7 @@ void eventDataManager::StartEvent(int charID, int eventID) {
   if (!player) {
     // The diner must never stay frozen behind a conversation that cannot be shown.
     if (object) world().DestroyImmediate(object);
-    if (fresh) bachan::isStoryStop = false;
+    if (fresh) classWide(world()).bachan.isStoryStop = false;
     engine::Log::Error("会話を表示できません（会話のひな形か Canvas がありません）。物語の一時停止を解きます。");
     return;
   }

@@ -42,12 +42,13 @@ void eventDataManager::LoadScripts() {
 }
 
 void eventDataManager::LoadFlags() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (EVENTOPEN& flags : eventOpen) flags = EVENTOPEN{};
-  if (!PreferenceStore::HasKey(kMarkerKey)) return;
+  if (!prefs.HasKey(kMarkerKey)) return;
   int damaged = 0;
   std::string firstDamaged;
   auto read = [&](const std::string& key, bool& out) {
-    std::optional<bool> value = StoredValue::GetBool(key);
+    std::optional<bool> value = StoredValue::GetBool(prefs, key);
     if (value) return void(out = *value);
     if (damaged++ == 0) firstDamaged = key;
   };
@@ -67,9 +68,10 @@ void eventDataManager::Load() {
 }
 
 void eventDataManager::Save() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
   for (int c = 0; c < charMax; ++c) {
     const EVENTOPEN& flags = eventOpen[static_cast<size_t>(c)];
-    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
-    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(prefs, Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(prefs, Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
   }
 }

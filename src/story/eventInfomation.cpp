@@ -5,8 +5,8 @@
 #include "story/eventDataManager.h"
 
 void eventInfomation::SetInfo(int charID, int eventID) {
-  if (customerManager* roster = scriptManager::customerManagerScript(world()); roster && image)
+  if (customerManager* roster = scriptManager::Get<customerManager>(world()); roster && image)
     image->sprite = roster->GetFaceSprite(charID);
-  if (eventDataManager* events = scriptManager::eventDataManagerScript(world()); events && text)
+  if (eventDataManager* events = scriptManager::Get<eventDataManager>(world()); events && text)
     text->text = events->GetTitle(charID, eventID);
 }

@@ -16,6 +16,6 @@ void gotoTanzaku::Start() {
 }
 
 void gotoTanzaku::OnClick() {
-  if (customerManager* roster = scriptManager::customerManagerScript(world())) roster->SetClear(charID);
+  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetClear(charID);
   CloseConversation(world());
 }

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -22,19 +22,18 @@
 
 // A world as the diner's managers see it: a simulated wall clock on 2026-01-05 09:00 (a
 // Monday), seed 1, the platform store in a fresh data folder behind PreferenceStore, recorded
-// notifications, settings the test may fill, and the class-wide fields as a start finds them. Each test creates only the named objects it
-// needs, with their components configured in code, in the order the scene would wake them.
+// notifications, settings the test may fill, and the class-wide fields as a start finds them
+// (the world's own). Each test creates only the named objects it needs, with their components
+// configured in code, in the order the scene would wake them.
 class CoreWorld : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1 / 30.f;
 
   CoreWorld() { Open(); }
-  ~CoreWorld() override {
-    world_.reset();
-    PreferenceStore::Unbind();
-  }
+  ~CoreWorld() override { world_.reset(); }
 
   engine::World& world() { return *world_; }
+  PreferenceStore& store() { return PreferenceStore::Of(*world_); }
 
   engine::GameObject* Object(const std::string& name, engine::GameObject* parent = nullptr) {
     return world_->CreateObject(name, parent);
@@ -65,7 +64,6 @@ class CoreWorld : public ::testing::Test {
   // test then builds the scene again.
   void Restart() {
     world_.reset();
-    PreferenceStore::Unbind();
     Open();
   }
 
@@ -92,15 +90,15 @@ class CoreWorld : public ::testing::Test {
 
  private:
   void Open() {
-    ResetClassWide();
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
-    PreferenceStore::Bind(prefs_.get(), data_.Path(), "Gm4t", "5eed0000");
+    settings_.Set("legacyPrefsKey", "Gm4t");
     engine::Platform platform;
     platform.clock = &clock_;
     platform.runtimeDir = data_.Path();
     platform.settings = &settings_;
     platform.prefs = prefs_.get();
     platform.dataFolder = data_.Path();
+    platform.deviceId = "5eed0000";
     world_ = std::make_unique<engine::World>(std::move(platform));
     notifications_.LendTo(*world_);
   }

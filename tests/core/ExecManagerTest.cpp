@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -39,16 +40,16 @@ class ExecManagerTest : public CoreWorld {
     });
   }
   // The nine keys as an earlier run of the game saved them.
-  static void Saved(const std::string& name, const Info& r, const std::string& startTime) {
-    PreferenceStore::SetInt(name + "ID", r.id);
-    PreferenceStore::SetString(name + "TIME", Decimal(r.time));
-    PreferenceStore::SetInt(name + "COST", r.cost);
-    PreferenceStore::SetInt(name + "LEVEL", r.level);
-    PreferenceStore::SetString(name + "SPANBASE", Decimal(r.spanBase));
-    PreferenceStore::SetInt(name + "COUNT", r.count);
-    PreferenceStore::SetString(name + "STARTTIME", startTime);
-    PreferenceStore::SetString(name + "ISFINISH", r.isFinish ? "True" : "False");
-    PreferenceStore::SetString(name + "ISLOOP", r.isLoop ? "true" : "false");
+  void Saved(const std::string& name, const Info& r, const std::string& startTime) {
+    store().SetInt(name + "ID", r.id);
+    store().SetString(name + "TIME", Decimal(r.time));
+    store().SetInt(name + "COST", r.cost);
+    store().SetInt(name + "LEVEL", r.level);
+    store().SetString(name + "SPANBASE", Decimal(r.spanBase));
+    store().SetInt(name + "COUNT", r.count);
+    store().SetString(name + "STARTTIME", startTime);
+    store().SetString(name + "ISFINISH", r.isFinish ? "True" : "False");
+    store().SetString(name + "ISLOOP", r.isLoop ? "true" : "false");
   }
   void Saved(const Info& r, double secondsAgo, const std::string& name = "testExec") {
     Saved(name, r, std::to_string(Now() - static_cast<engine::Ticks>(secondsAgo * kSecond)));
@@ -226,7 +227,7 @@ TEST_F(ExecManagerTest, SavesTheNineKeysInTheirTextFormsAndRestoresThem) {
   task->SetCount(4);
   engine::Ticks start = task->Now().startTime;
   task->Save();
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
 
   nlohmann::json saved = Committed();
   EXPECT_EQ(saved["testExecID"], 3);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "core/LegacyCipher.h"
 #include "engine/LogCapture.h"
@@ -17,8 +19,6 @@ constexpr const char* kDevice = "ab12cd34ef";
 // A store over a fresh data folder, with legacy files written before its first use.
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  void TearDown() override { PreferenceStore::Unbind(); }
-
   void Write(std::string_view file, std::string_view text) {
     std::ofstream(folder_ / std::string(file), std::ios::binary) << text;
   }
@@ -28,11 +28,12 @@ class PreferenceStoreTest : public ::testing::Test {
   }
   void Open() {
     prefs_ = std::make_unique<engine::PlatformPrefs>(folder_.Path());
-    PreferenceStore::Bind(prefs_.get(), folder_.Path(), kConstant, kDevice);
+    store_.emplace(prefs_.get(), folder_.Path(), kConstant, kDevice);
   }
 
   engine::TempFolder folder_;
   std::unique_ptr<engine::PlatformPrefs> prefs_;
+  std::optional<PreferenceStore> store_;
 };
 
 const char* kTwoEntries = "money : 120 : System.Int32 ; name : a\\:b : System.String";
@@ -42,36 +43,36 @@ const char* kTwoEntries = "money : 120 : System.Int32 ; name : a\\:b : System.St
 TEST_F(PreferenceStoreTest, LegacyValuesAnswerForKeysThePlatformStoreLacks) {
   Write(PreferenceStore::kPlainFile, kTwoEntries);
   Open();
-  EXPECT_EQ(PreferenceStore::GetInt("money"), 120);
-  EXPECT_EQ(PreferenceStore::GetString("name"), "a:b");
-  EXPECT_FALSE(PreferenceStore::GetString("nothing"));
-  EXPECT_EQ(PreferenceStore::GetInt("nothing"), 0);
+  EXPECT_EQ(store_->GetInt("money"), 120);
+  EXPECT_EQ(store_->GetString("name"), "a:b");
+  EXPECT_FALSE(store_->GetString("nothing"));
+  EXPECT_EQ(store_->GetInt("nothing"), 0);
 
-  PreferenceStore::SetInt("money", 5);
-  EXPECT_EQ(PreferenceStore::GetInt("money"), 5);
+  store_->SetInt("money", 5);
+  EXPECT_EQ(store_->GetInt("money"), 5);
   // Deleting from the platform store uncovers the legacy value again.
-  PreferenceStore::DeleteKey("money");
-  EXPECT_TRUE(PreferenceStore::HasKey("money"));
-  EXPECT_EQ(PreferenceStore::GetInt("money"), 120);
-  PreferenceStore::DeleteAll();
-  EXPECT_EQ(PreferenceStore::GetString("name"), "a:b");
+  store_->DeleteKey("money");
+  EXPECT_TRUE(store_->HasKey("money"));
+  EXPECT_EQ(store_->GetInt("money"), 120);
+  store_->DeleteAll();
+  EXPECT_EQ(store_->GetString("name"), "a:b");
 }
 
 TEST_F(PreferenceStoreTest, EncryptedFileWinsOverThePlainOne) {
   Write(PreferenceStore::kPlainFile, "money : 1 : System.Int32");
   WriteEncrypted("money : 2 : System.Int32\r\n");
   Open();
-  EXPECT_EQ(PreferenceStore::GetInt("money"), 2);
-  EXPECT_EQ(PreferenceStore::serializedInput(), "money : 2 : System.Int32\r\n");
+  EXPECT_EQ(store_->GetInt("money"), 2);
+  EXPECT_EQ(store_->serializedInput(), "money : 2 : System.Int32\r\n");
 }
 
 TEST_F(PreferenceStoreTest, DefaultsEnterTheLegacyTableInMemoryOnly) {
   Open();
-  EXPECT_EQ(PreferenceStore::GetString("greeting", "hello"), "hello");
-  EXPECT_TRUE(PreferenceStore::HasKey("greeting"));
-  EXPECT_EQ(PreferenceStore::GetString("greeting"), "hello");
-  EXPECT_EQ(PreferenceStore::GetInt("level", 3), 3);
-  EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("speed", 1.5f), 1.5f);
+  EXPECT_EQ(store_->GetString("greeting", "hello"), "hello");
+  EXPECT_TRUE(store_->HasKey("greeting"));
+  EXPECT_EQ(store_->GetString("greeting"), "hello");
+  EXPECT_EQ(store_->GetInt("level", 3), 3);
+  EXPECT_FLOAT_EQ(store_->GetFloat("speed", 1.5f), 1.5f);
   ASSERT_TRUE(prefs_->Flush());
   EXPECT_FALSE(prefs_->HasKey("greeting"));
 }
@@ -82,11 +83,11 @@ TEST_F(PreferenceStoreTest, ParsesEveryTypeAndEscaping) {
         "path : C\\\\dir\\;x : System.String ;  ; odd : 1 : System.Int16\n");
   engine::LogCapture log;
   Open();
-  EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("f"), 2.5f);
-  EXPECT_EQ(PreferenceStore::GetString("b"), "True");
-  EXPECT_EQ(PreferenceStore::GetString("l"), "9000000000");
-  EXPECT_EQ(PreferenceStore::GetString("path"), "C\\dir;x");
-  EXPECT_TRUE(PreferenceStore::HasKey("odd"));
+  EXPECT_FLOAT_EQ(store_->GetFloat("f"), 2.5f);
+  EXPECT_EQ(store_->GetString("b"), "True");
+  EXPECT_EQ(store_->GetString("l"), "9000000000");
+  EXPECT_EQ(store_->GetString("path"), "C\\dir;x");
+  EXPECT_TRUE(store_->HasKey("odd"));
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"Unsupported type: System.Int16"});
 }
 
@@ -101,7 +102,7 @@ TEST_F(PreferenceStoreTest, ExtraPartsAreIgnoredWithAWarning) {
   Write(PreferenceStore::kPlainFile, "money : 7 : System.Int32 : extra");
   engine::LogCapture log;
   Open();
-  EXPECT_EQ(PreferenceStore::GetInt("money"), 7);
+  EXPECT_EQ(store_->GetInt("money"), 7);
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"PlayerPrefs::Deserialize() parameterContent has 4 elements"});
 }
 
@@ -117,9 +118,9 @@ TEST_F(PreferenceStoreTest, ADamagedEncryptedFileLogsOneLineAndKeepsThePlatformS
     Write(PreferenceStore::kSecureFile, c.content);
     engine::LogCapture log;
     Open();
-    EXPECT_FALSE(PreferenceStore::HasKey("money"));
-    PreferenceStore::SetInt("coins", 3);
-    EXPECT_EQ(PreferenceStore::GetInt("coins"), 3);
+    EXPECT_FALSE(store_->HasKey("money"));
+    store_->SetInt("coins", 3);
+    EXPECT_EQ(store_->GetInt("coins"), 3);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("ignored"), std::string::npos) << log.Lines()[0];
   }

@@ -46,9 +46,9 @@ TEST_F(StoredRange, TheControllersMoneyAndStartCount) {
                         Case{"reviewCount", kMax, &gameManager::reviewCount, kMax}}) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
     Reopen([&] {
-      for (const char* key : {"isBgm", "isSe", "isPush", "isReview"}) PreferenceStore::SetString(key, "True");
-      PreferenceStore::SetInt("Help", 1);
-      PreferenceStore::SetInt(c.key, c.stored);
+      for (const char* key : {"isBgm", "isSe", "isPush", "isReview"}) store().SetString(key, "True");
+      store().SetInt("Help", 1);
+      store().SetInt(c.key, c.stored);
     });
     gameManager* gm = Add<gameManager>("gameManager");
     Run(1);
@@ -66,8 +66,8 @@ TEST_F(StoredRange, ATimedTaskKeepsCountingItsSpans) {
     double expected;
     std::vector<std::string> delivered;  // at the start, the record begun 90 s ago
   };
-  auto text = [](const char* value) { return [value](const std::string& key) { PreferenceStore::SetString(key, value); }; };
-  auto number = [](int value) { return [value](const std::string& key) { PreferenceStore::SetInt(key, value); }; };
+  auto text = [this](const char* value) { return [this, value](const std::string& key) { store().SetString(key, value); }; };
+  auto number = [this](int value) { return [this, value](const std::string& key) { store().SetInt(key, value); }; };
   using Info = ExecManager::ExecInfo;
   const double calendar = static_cast<double>(engine::ToTicks({9999, 12, 31, 23, 59, 59}) / kSecond);
   const std::vector<std::string> oneSpan{"ExecFromLoad"};
@@ -87,11 +87,11 @@ TEST_F(StoredRange, ATimedTaskKeepsCountingItsSpans) {
        }) {
     SCOPED_TRACE(c.suffix);
     Reopen([&] {
-      for (const char* s : {"TIME", "SPANBASE"}) PreferenceStore::SetString(std::string("testExec") + s, "60");
-      for (const char* s : {"ID", "COST", "LEVEL", "COUNT"}) PreferenceStore::SetInt(std::string("testExec") + s, 0);
-      PreferenceStore::SetString("testExecSTARTTIME", std::to_string(Now() - 90 * kSecond));
-      PreferenceStore::SetString("testExecISFINISH", "False");
-      PreferenceStore::SetString("testExecISLOOP", "True");
+      for (const char* s : {"TIME", "SPANBASE"}) store().SetString(std::string("testExec") + s, "60");
+      for (const char* s : {"ID", "COST", "LEVEL", "COUNT"}) store().SetInt(std::string("testExec") + s, 0);
+      store().SetString("testExecSTARTTIME", std::to_string(Now() - 90 * kSecond));
+      store().SetString("testExecISFINISH", "False");
+      store().SetString("testExecISLOOP", "True");
       c.store(std::string("testExec") + c.suffix);
     });
     // The target takes many spans in one message, so a count run wild shows at once.

@@ -21,27 +21,27 @@ class StoredValueTest : public CoreWorld {
 };
 
 TEST_F(StoredValueTest, BooleansAreWrittenAsTrueOrFalseAndReadInAnyLetterCase) {
-  StoredValue::SetBool("on", true);
-  StoredValue::SetBool("off", false);
-  EXPECT_EQ(PreferenceStore::GetString("on"), "True");
-  EXPECT_EQ(PreferenceStore::GetString("off"), "False");
+  StoredValue::SetBool(store(), "on", true);
+  StoredValue::SetBool(store(), "off", false);
+  EXPECT_EQ(store().GetString("on"), "True");
+  EXPECT_EQ(store().GetString("off"), "False");
 
   struct Case {
     const char* key;
     std::optional<bool> read;
   };
-  PreferenceStore::SetString("lower", "true");
-  PreferenceStore::SetString("upper", "FALSE");
-  PreferenceStore::SetString("word", "yes");
-  PreferenceStore::SetString("padded", " True");
-  PreferenceStore::SetInt("number", 1);
+  store().SetString("lower", "true");
+  store().SetString("upper", "FALSE");
+  store().SetString("word", "yes");
+  store().SetString("padded", " True");
+  store().SetInt("number", 1);
   for (const Case& c : {Case{"on", true}, Case{"off", false}, Case{"lower", true}, Case{"upper", false},
                         Case{"oldOn", true}, Case{"oldText", false}, Case{"word", std::nullopt},
                         Case{"padded", std::nullopt}, Case{"number", std::nullopt}, Case{"missing", std::nullopt}}) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(StoredValue::GetBool(c.key), c.read);
+    EXPECT_EQ(StoredValue::GetBool(store(), c.key), c.read);
   }
-  EXPECT_FALSE(PreferenceStore::HasKey("missing")) << "reading enters no default";
+  EXPECT_FALSE(store().HasKey("missing")) << "reading enters no default";
 }
 
 TEST_F(StoredValueTest, NumbersOutsideTheirRangeTakeTheNearerEndWithOneLine) {
@@ -57,8 +57,8 @@ TEST_F(StoredValueTest, NumbersOutsideTheirRangeTakeTheNearerEndWithOneLine) {
                            IntCase{kMin, 0, "-2147483648"}, IntCase{kMax, 10, "2147483647 は範囲外のため、10 で"}}) {
     SCOPED_TRACE(c.stored);
     log_.Clear();
-    PreferenceStore::SetInt("count", c.stored);
-    EXPECT_EQ(StoredValue::GetInt("count", 0, 10), c.used);
+    store().SetInt("count", c.stored);
+    EXPECT_EQ(StoredValue::GetInt(store(), "count", 0, 10), c.used);
     EXPECT_EQ(log_.Lines().size(), c.line ? 1u : 0u);
     if (c.line && !log_.Lines().empty()) {
       EXPECT_NE(log_.Lines().front().find(c.line), std::string::npos) << log_.Lines().front();
@@ -75,17 +75,17 @@ TEST_F(StoredValueTest, NumbersOutsideTheirRangeTakeTheNearerEndWithOneLine) {
                              FloatCase{10.5f, 10, "10.5 は範囲外のため、10 で"}}) {
     SCOPED_TRACE(c.stored);
     log_.Clear();
-    PreferenceStore::SetFloat("time", c.stored);
-    EXPECT_EQ(StoredValue::GetFloat("time", 0, 10), c.used);
+    store().SetFloat("time", c.stored);
+    EXPECT_EQ(StoredValue::GetFloat(store(), "time", 0, 10), c.used);
     EXPECT_EQ(LinesAbout("time"), c.line ? 1 : 0);
     if (c.line && !log_.Lines().empty()) {
       EXPECT_NE(log_.Lines().front().find(c.line), std::string::npos) << log_.Lines().front();
     }
   }
   // A missing key is the caller's to answer for: nothing read, nothing logged, nothing entered.
-  EXPECT_EQ(StoredValue::GetInt("missing", 1, 2), std::nullopt);
-  EXPECT_EQ(StoredValue::GetFloat("missing", 1, 2), std::nullopt);
-  EXPECT_FALSE(PreferenceStore::HasKey("missing"));
+  EXPECT_EQ(StoredValue::GetInt(store(), "missing", 1, 2), std::nullopt);
+  EXPECT_EQ(StoredValue::GetFloat(store(), "missing", 1, 2), std::nullopt);
+  EXPECT_FALSE(store().HasKey("missing"));
   EXPECT_EQ(LinesAbout("missing"), 0);
   // Values the caller read itself keep their full width.
   EXPECT_EQ(StoredValue::Limit<int64_t>("ticks", -5, 0, int64_t{1} << 40), 0);

@@ -94,10 +94,10 @@ TEST_F(TimeManagerTest, ReadsTheClockAndShiftsItBySeconds) {
 TEST_F(TimeManagerTest, SavedTicksComeBackExactly) {
   TimeManager* clock = Clock();
   clock->SaveTime("startTime", 639032004005666667);
-  EXPECT_EQ(PreferenceStore::GetString("startTime"), "639032004005666667");
+  EXPECT_EQ(store().GetString("startTime"), "639032004005666667");
   EXPECT_EQ(clock->LoadTime("startTime"), 639032004005666667);
 
-  PreferenceStore::SetString("broken", "12:30");
+  store().SetString("broken", "12:30");
   EXPECT_EQ(clock->LoadTime("broken"), 0);
   EXPECT_TRUE(Logged("saved time broken is not a tick count: 12:30"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "CoreWorld.h"
 #include "core/ControllerCalls.h"
@@ -59,11 +60,11 @@ class gameManagerTest : public CoreWorld {
     return gm_;
   }
   // What an earlier full save leaves in the store.
-  static void SavedState(int reviewCount, bool isReview = false) {
-    for (const char* key : {"isBgm", "isSe", "isPush"}) PreferenceStore::SetString(key, "True");
-    PreferenceStore::SetString("isReview", isReview ? "True" : "False");
-    PreferenceStore::SetInt("reviewCount", reviewCount);
-    PreferenceStore::SetInt("Help", 1);
+  void SavedState(int reviewCount, bool isReview = false) {
+    for (const char* key : {"isBgm", "isSe", "isPush"}) store().SetString(key, "True");
+    store().SetString("isReview", isReview ? "True" : "False");
+    store().SetInt("reviewCount", reviewCount);
+    store().SetInt("Help", 1);
   }
   std::vector<std::string> Received(engine::GameObject* parent, const std::string& child) {
     engine::GameObject* o = parent->FindChild(child);
@@ -105,25 +106,25 @@ TEST_F(gameManagerTest, MoneyAndLifetimeEarningsStayWithinTheirBounds) {
 }
 
 TEST_F(gameManagerTest, NothingIsSavedBeforeTheStartUpLoad) {
-  PreferenceStore::SetInt("Help", 1);
+  store().SetInt("Help", 1);
   gameManager* gm = Scene();  // not started yet
   gm->SaveAll();
   EXPECT_TRUE(Committed().empty());
-  EXPECT_FALSE(PreferenceStore::HasKey("money"));
+  EXPECT_FALSE(store().HasKey("money"));
 }
 
 TEST_F(gameManagerTest, NothingIsSavedBeforeTheWalkThroughHasEnded) {
   for (bool walkThroughDone : {false, true}) {
     SCOPED_TRACE(walkThroughDone ? "\"Help\" stored" : "first run");
     Restart();
-    if (walkThroughDone) PreferenceStore::SetInt("Help", 1);
+    if (walkThroughDone) store().SetInt("Help", 1);
     gameManager* gm = Start();
     gm->AddMoney(300, true);
     gm->SaveAll();
     nlohmann::json saved = Committed();
     if (!walkThroughDone) {
       EXPECT_TRUE(saved.empty()) << saved.dump();
-      EXPECT_FALSE(PreferenceStore::HasKey("endTime"));
+      EXPECT_FALSE(store().HasKey("endTime"));
     } else {
       EXPECT_EQ(saved["money"], 300);
       EXPECT_EQ(saved["endTime"], "01/05/2026 09:00:00");
@@ -136,9 +137,9 @@ TEST_F(gameManagerTest, TheSwitchesAndTheMoneyAreRestoredOnlyAfterAFullSave) {
     SCOPED_TRACE(fullSave ? "after a full save" : "no full save");
     Restart();
     if (fullSave) SavedState(0);
-    PreferenceStore::SetString("isSe", "false");
-    PreferenceStore::SetInt("money", 1234);
-    PreferenceStore::SetInt("totalMoney", 5678);
+    store().SetString("isSe", "false");
+    store().SetInt("money", 1234);
+    store().SetInt("totalMoney", 5678);
     gameManager* gm = Start();
     EXPECT_EQ(gm->money, fullSave ? 1234 : 0);
     EXPECT_EQ(gm->totalMoney, fullSave ? 5678 : 0);
@@ -149,7 +150,7 @@ TEST_F(gameManagerTest, TheSwitchesAndTheMoneyAreRestoredOnlyAfterAFullSave) {
 
 TEST_F(gameManagerTest, TheFourthStartWithSavedStateOpensTheReviewWindow) {
   SavedState(0);
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
   for (int start = 1; start <= 4; ++start) {
     SCOPED_TRACE(start);
     Restart();
@@ -182,7 +183,7 @@ TEST_F(gameManagerTest, TimeAwaySinceTheLastSaveServesOneCustomerPerHalfHour) {
     SCOPED_TRACE(std::to_string(c.minutesAway) +
                  (c.fromBackground ? " in the background" : " closed"));
     Restart();
-    PreferenceStore::SetInt("Help", 1);
+    store().SetInt("Help", 1);
     gameManager* gm = Start();
     if (c.fromBackground) {
       gm->OnApplicationPause(true);
@@ -209,7 +210,7 @@ TEST_F(gameManagerTest, TimeAwaySinceTheLastSaveServesOneCustomerPerHalfHour) {
 
 // The wall clock stops at the end of the calendar, so the last date it can save is read back.
 TEST_F(gameManagerTest, TheSaveAtTheEndOfTheCalendarIsReadAtTheNextStart) {
-  PreferenceStore::SetInt("Help", 1);
+  store().SetInt("Help", 1);
   gameManager* gm = Start();
   Away(99999999999999.0 * 86400);
   gm->SaveAll();
@@ -225,7 +226,7 @@ TEST_F(gameManagerTest, GoingToTheBackgroundLeavesOneReminderUnlessTheyAreSwitch
     SCOPED_TRACE(isPush ? "reminders on" : "reminders off");
     Restart();
     SavedState(0);
-    PreferenceStore::SetString("isPush", isPush ? "True" : "False");
+    store().SetString("isPush", isPush ? "True" : "False");
     Add<localNotification>(localNotification::kObjectName);
     gameManager* gm = Start();
     gm->OnApplicationPause(true);
@@ -245,7 +246,7 @@ TEST_F(gameManagerTest, TheFirstRewardedPresentIsFeverModeWhateverTheWeights) {
   gm->GetPresent();
   EXPECT_TRUE(gm->isFeverMode);
   EXPECT_NE(timers_->FindChild("fever(Clone)"), nullptr);
-  EXPECT_EQ(PreferenceStore::GetInt("fever"), 1);
+  EXPECT_EQ(store().GetInt("fever"), 1);
 
   gm->QuitFeverMode();
   log_.Clear();
@@ -264,7 +265,7 @@ TEST_F(gameManagerTest, TheDrawnKindDecidesTheRewardedPresent) {
                         Case{{0, 0, 1}, false, false, true}}) {
     SCOPED_TRACE(testing::PrintToString(c.weights));
     Restart();
-    PreferenceStore::SetInt("fever", 1);
+    store().SetInt("fever", 1);
     gameManager* gm = Start([&](gameManager& g) { g.adPresentWeight = c.weights; });
     gm->GetPresent();
     EXPECT_EQ(gm->isFeverMode, c.fever);
@@ -276,7 +277,7 @@ TEST_F(gameManagerTest, TheDrawnKindDecidesTheRewardedPresent) {
 
 TEST_F(gameManagerTest, ASavedFeverRestartsTheTimerFromItsOwnState) {
   SavedState(0);
-  PreferenceStore::SetString("isFeverMode", "True");
+  store().SetString("isFeverMode", "True");
   gameManager* gm = Start();
   EXPECT_TRUE(gm->isFeverMode);
   EXPECT_EQ(Received(timers_, "fever(Clone)"), std::vector<std::string>{"Load"});
@@ -293,7 +294,7 @@ TEST_F(gameManagerTest, TheManagersAboveTheCoreLoadAndSaveInTheFixedOrder) {
   for (const char* name : {"shopLvManager", "cookPointManager", "foodStockManager",
                            "customerManager", "foodManager", "eventDataManager"})
     Add<CallOrder>(name, [&](CallOrder& c) { c.calls = &calls; });
-  PreferenceStore::SetInt("Help", 1);
+  store().SetInt("Help", 1);
   gameManager* gm = Start();
   EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Load", "foodManager:Load",
                                              "customerManager:Load", "foodStockManager:Load",

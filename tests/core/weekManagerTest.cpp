@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "CoreWorld.h"
 #include "core/ExecManager.h"
@@ -76,7 +77,7 @@ TEST_F(weekManagerTest, DaysThatPassedWhileClosedAreCaughtUpAtTheNextStart) {
   week_->nowDay = DAY::Saturday;
   week_->Save();
   task_->Save();
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
   EXPECT_EQ(Committed()["nowDay"], "Saturday");
 
   Restart();
@@ -119,7 +120,7 @@ TEST_F(weekManagerTest, TheCountdownReadsHoursMinutesAndSeconds) {
 }
 
 TEST_F(weekManagerTest, ADamagedSavedDayKeepsMondayAndSaysSo) {
-  PreferenceStore::SetString("nowDay", "Funday");
+  store().SetString("nowDay", "Funday");
   Load();
   EXPECT_EQ(week_->nowDay, DAY::Monday);
   EXPECT_TRUE(Logged("saved day Funday is not a day of the week; keeping Monday"));

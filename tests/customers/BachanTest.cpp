@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BubbleWorld.h"
+#include "core/ClassWide.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace {
@@ -26,9 +27,9 @@ TEST_F(BachanTest, StartsWithTeaAtSpotOne) {
 }
 
 TEST_F(BachanTest, ARestoredCookingQueueKeepsHerAtTheStove) {
-  PreferenceStore::SetInt("isFoodTimer", 1);
-  PreferenceStore::SetInt("foodTimerStackCount", 1);
-  PreferenceStore::SetInt("foodTimerStack0", kRice);
+  store().SetInt("isFoodTimer", 1);
+  store().SetInt("foodTimerStackCount", 1);
+  store().SetInt("foodTimerStack0", kRice);
   stock_->Load();
   Run(1);
   EXPECT_TRUE(cook_->isFoodTimer);
@@ -136,8 +137,8 @@ TEST_F(BachanTest, TapAtTheStoveHurriesTheBatchUnlessAWindowOrAStoryIsOpen) {
   };
   for (const Case& c : {Case{false, false, 0.5f}, Case{true, false, 0}, Case{false, true, 0}}) {
     SCOPED_TRACE(c.window ? "window" : c.story ? "story" : "nothing in front");
-    gameManager::windowOpen = c.window;
-    bachan::isStoryStop = c.story;
+    classWide(world()).gameManager.windowOpen = c.window;
+    classWide(world()).bachan.isStoryStop = c.story;
     float before = Queue()->cookTime;
     Played();
     Tap(cook_->gameObject());

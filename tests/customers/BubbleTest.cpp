@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BubbleWorld.h"
+#include "core/ClassWide.h"
 #include "customers/foodRequest.h"
 #include "customers/foodRequestObj.h"
 #include "customers/pay.h"
@@ -129,7 +130,7 @@ TEST_F(BubbleTest, BubbleTapsAreRefusedWhileAScreenIsInFront) {
     if (*screen)
       front = Object(screen);
     else
-      gameManager::windowOpen = 1;
+      classWide(world()).gameManager.windowOpen = 1;
     engine::GameObject* order = OrderBubble(kMain);
     baseCustomer* payer = Customer(0, {-1, -1, -1}, 1);
     payer->state = baseCustomer::STATE::PAY;
@@ -141,7 +142,7 @@ TEST_F(BubbleTest, BubbleTapsAreRefusedWhileAScreenIsInFront) {
     EXPECT_EQ(visit_->GetState(), baseCustomer::STATE::SITWAIT);
     EXPECT_EQ(payer->GetState(), baseCustomer::STATE::PAY);
     if (front) world().Destroy(front);
-    gameManager::windowOpen = 0;
+    classWide(world()).gameManager.windowOpen = 0;
     for (engine::GameObject* o : {visit_->gameObject(), payer->gameObject()}) world().Destroy(o);
     Run(2);
     // Nothing was remembered: with the screen gone nothing happens by itself either.

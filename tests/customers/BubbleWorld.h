@@ -23,7 +23,6 @@
 // still (not enabled), so a test sets what their bubbles read.
 class BubbleWorld : public StockWorld {
  protected:
-  ~BubbleWorld() override { bachan::isStoryStop = false; }
 
   BubbleWorld() {
     namespace fs = std::filesystem;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/ClassWide.h"
 #include "core/gameManager.h"
 #include "customers/CustomerWorld.h"
 #include "guidance/tutorialManager.h"
@@ -55,9 +56,8 @@ TEST_F(Arrivals, AnOpenWindowStopsTheTimer) {
   customerManager& roster = Roster();
   Run(1);
   float left = roster.spanTime;
-  gameManager::windowOpen = 1;
+  classWide(world()).gameManager.windowOpen = 1;
   Run(100, 1);
-  gameManager::windowOpen = 0;
   EXPECT_FLOAT_EQ(roster.spanTime, left);
   EXPECT_TRUE(Visits().empty());
 }

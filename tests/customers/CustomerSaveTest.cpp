@@ -21,10 +21,10 @@ TEST_F(RosterSave, SavingAndLoadingKeepsSatisfactionFlagsPlacesAndTheCount) {
     roster.SetCustomerNow(1);
     roster.isFirstCostomer = false;
     roster.Save();
-    EXPECT_EQ(PreferenceStore::GetString("paramListIsNew3"), "True");
-    EXPECT_EQ(PreferenceStore::GetString("paramListCanEntry6"), "False");
-    EXPECT_EQ(PreferenceStore::GetInt("isUsedPlace1"), 5);
-    ASSERT_TRUE(PreferenceStore::Flush());
+    EXPECT_EQ(store().GetString("paramListIsNew3"), "True");
+    EXPECT_EQ(store().GetString("paramListCanEntry6"), "False");
+    EXPECT_EQ(store().GetInt("isUsedPlace1"), 5);
+    ASSERT_TRUE(store().Flush());
   }
   Restart();
   customerManager& roster = Roster();
@@ -56,11 +56,11 @@ TEST_F(RosterSave, ADamagedValueIsReportedAndTheRestIsKept) {
     roster.paramList[2].satisfaction = 20;
     roster.paramList[7].satisfaction = 70;
     roster.Save();
-    PreferenceStore::SetInt("satisfaction2", 500);
-    PreferenceStore::SetString("paramListIsOpen7", "maybe");
-    PreferenceStore::SetInt("isUsedPlace3", 12);
-    PreferenceStore::SetString("enablePlace0", "False");
-    ASSERT_TRUE(PreferenceStore::Flush());
+    store().SetInt("satisfaction2", 500);
+    store().SetString("paramListIsOpen7", "maybe");
+    store().SetInt("isUsedPlace3", 12);
+    store().SetString("enablePlace0", "False");
+    ASSERT_TRUE(store().Flush());
   }
   Restart();
   customerManager& roster = Roster();

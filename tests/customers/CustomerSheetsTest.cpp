@@ -74,7 +74,7 @@ TEST_P(BrokenRoster, StopsTheGameNamingTheCellAndSavesNothing) {
   EXPECT_TRUE(world().quitRequested());
   EXPECT_TRUE(Logged(GetParam().where)) << GetParam().where;
   roster.Save();
-  EXPECT_FALSE(PreferenceStore::HasKey("satisfaction0"));
+  EXPECT_FALSE(store().HasKey("satisfaction0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,8 +32,8 @@ TEST_F(StoredRange, TheRosterAndTheVisitsRestoreOnlyWhatTheyCanUse) {
     std::function<double(const baseCustomer&)> restored;
     double expected;
   };
-  auto integer = [](const char* key, int value) { return [=] { PreferenceStore::SetInt(key, value); }; };
-  auto real = [](const char* key, float value) { return [=] { PreferenceStore::SetFloat(key, value); }; };
+  auto integer = [this](const char* key, int value) { return [=, this] { store().SetInt(key, value); }; };
+  auto real = [this](const char* key, float value) { return [=, this] { store().SetFloat(key, value); }; };
   const double most = MostPay();
   const Case cases[] = {
       {"satisfaction3", integer("satisfaction3", kMax), [&](const baseCustomer&) { return roster_->GetSatisfaction(3); }, 100},
@@ -45,23 +45,23 @@ TEST_F(StoredRange, TheRosterAndTheVisitsRestoreOnlyWhatTheyCanUse) {
       {"1charaEatTime0", real("1charaEatTime0", kInf), [](const baseCustomer& c) { return c.eatTime[1]; }, 10},
       {"1charaEatTime0", real("1charaEatTime0", -kInf), [](const baseCustomer& c) { return c.eatTime[1]; }, 0},
       // The gauge: up to three dishes' time, and eaten no further than that.
-      {"eatFinishTime0", [] { PreferenceStore::SetFloat("eatFinishTime0", kInf); PreferenceStore::SetFloat("eatTime0", 4); },
+      {"eatFinishTime0", [this] { store().SetFloat("eatFinishTime0", kInf); store().SetFloat("eatTime0", 4); },
        [](const baseCustomer& c) { return c.loadEatFinishTime; }, 30},
-      {"eatTime0", [] { PreferenceStore::SetFloat("eatFinishTime0", 20); PreferenceStore::SetFloat("eatTime0", std::nanf("")); },
+      {"eatTime0", [this] { store().SetFloat("eatFinishTime0", 20); store().SetFloat("eatTime0", std::nanf("")); },
        [](const baseCustomer& c) { return c.loadEatTime; }, 0},
-      {"eatTime0", [] { PreferenceStore::SetFloat("eatFinishTime0", 20); PreferenceStore::SetFloat("eatTime0", 25); },
+      {"eatTime0", [this] { store().SetFloat("eatFinishTime0", 20); store().SetFloat("eatTime0", 25); },
        [](const baseCustomer& c) { return c.loadEatTime; }, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    PreferenceStore::DeleteAll();
-    ASSERT_TRUE(PreferenceStore::Flush());
+    store().DeleteAll();
+    ASSERT_TRUE(store().Flush());
     Reopen();
     Seated(0);
     roster_->Save();
     Visits()[0]->Save(0);
     c.store();
-    ASSERT_TRUE(PreferenceStore::Flush());
+    ASSERT_TRUE(store().Flush());
     Reopen();
     log_.Clear();
     roster_->Load();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ClassWide.h"
 #include "customers/VisitWorld.h"
 #include "engine/ui/SpriteRenderer.h"
 
@@ -47,7 +48,7 @@ TEST_F(Visit, AHurryTapTakesOneTwoAndThreeSecondsMoreFromTheDishesOnce) {
   auto played = world().audio().TakePlayed();
   EXPECT_NE(std::find(played.begin(), played.end(), "SE/BUSY_TAP"), played.end());
   // Behind a window the tap does nothing, and the customer stands still.
-  gameManager::windowOpen = 1;
+  classWide(world()).gameManager.windowOpen = 1;
   Tap(c.gameObject()->position().xy());
   Play(0.2f);
   EXPECT_NEAR(c.eatTime[0], 8.8f, 1e-4);
@@ -158,7 +159,7 @@ TEST_F(Visit, AnOpenWindowFreezesEveryTimer) {
   Play(0.5f);
   float left = c.eatTime[0];
   int frame = c.animIndex;
-  gameManager::windowOpen = 1;
+  classWide(world()).gameManager.windowOpen = 1;
   Play(3);
   EXPECT_FLOAT_EQ(c.eatTime[0], left);
   EXPECT_EQ(c.animIndex, frame);

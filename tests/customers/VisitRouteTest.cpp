@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/ClassWide.h"
 #include "customers/VisitWorld.h"
 
 namespace {
@@ -173,9 +174,9 @@ TEST_F(Routes, AnOpenWindowHoldsTheEnteringWalkAndItsDoorUntilItCloses) {
   Run(50, kDt);
   ASSERT_EQ(c->GetState(), STATE::WALK);
   engine::Vec3 held = c->gameObject()->localPosition;
-  gameManager::windowOpen = 1;
+  classWide(world()).gameManager.windowOpen = 1;
   Run(300, kDt);
-  gameManager::windowOpen = 0;
+  classWide(world()).gameManager.windowOpen = 0;
   EXPECT_EQ(c->gameObject()->localPosition, held);
   EXPECT_EQ(c->GetState(), STATE::WALK);
   // The door waits with the walk: it closes 0.8 s of walking after the start.

@@ -11,8 +11,8 @@ class VisitStore : public VisitWorld {
  protected:
   // A new game: an empty store, then the next start of the app.
   void Fresh() {
-    PreferenceStore::DeleteAll();
-    ASSERT_TRUE(PreferenceStore::Flush());
+    store().DeleteAll();
+    ASSERT_TRUE(store().Flush());
     Reopen();
   }
 
@@ -22,7 +22,7 @@ class VisitStore : public VisitWorld {
     int i = 0;
     for (baseCustomer* c : Visits()) c->Save(i++);
     stock_->Save();
-    ASSERT_TRUE(PreferenceStore::Flush());
+    ASSERT_TRUE(store().Flush());
     Reopen();
     Menu();
     // Dropped visits leave the count as they go: the number saved is taken first.
@@ -151,10 +151,10 @@ TEST_F(VisitStore, ADamagedVisitIsDroppedWithALogLineAndTheOthersStay) {
     roster_->Save();
     Visits()[0]->Save(0);
     other.Save(1);
-    if (!k.value) PreferenceStore::DeleteKey(k.key);
-    else if (std::string(k.type) == "int") PreferenceStore::SetInt(k.key, std::stoi(k.value));
-    else PreferenceStore::SetString(k.key, k.value);
-    ASSERT_TRUE(PreferenceStore::Flush());
+    if (!k.value) store().DeleteKey(k.key);
+    else if (std::string(k.type) == "int") store().SetInt(k.key, std::stoi(k.value));
+    else store().SetString(k.key, k.value);
+    ASSERT_TRUE(store().Flush());
     Reopen();
     int saved = roster_->GetCustomerNow();
     for (int i = 0; i < saved; ++i) roster_->CreateCustomer(i);

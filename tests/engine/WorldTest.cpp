@@ -285,5 +285,41 @@ TEST_F(WorldTest, FrameTimeIsScaledAndClampedButRealTimeIsNot) {
   }
 }
 
+// What a launch keeps beside its objects; it notes when it goes, and which world made it.
+struct LaunchState {
+  explicit LaunchState(World& madeBy) : world(&madeBy) {}
+  ~LaunchState() {
+    if (journal) journal->push_back("state");
+  }
+  World* world;
+  std::vector<std::string>* journal = nullptr;
+  int count = 0;
+};
+
+// Notes when it goes: a component that may still read the launch state while it is torn down.
+class Leaving : public Behaviour<Leaving> {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  ~Leaving() override {
+    if (journal) journal->push_back("object");
+  }
+};
+
+TEST_F(WorldTest, SharedIsOneObjectPerWorldMadeAtFirstUseAndGoesAfterTheObjects) {
+  std::vector<std::string> journal;
+  {
+    World world(Lend(clock_, runtimeDir_.Path(), 1));
+    LaunchState& state = world.Shared<LaunchState>();
+    EXPECT_EQ(state.world, &world);
+    state.count = 3;
+    state.journal = &journal;
+    EXPECT_EQ(&world.Shared<LaunchState>(), &state);
+    EXPECT_EQ(world.Shared<int>(), 0);  // a type without a world constructor is value-made
+    EXPECT_EQ(world_.Shared<LaunchState>().count, 0);  // another world has its own
+    world.CreateObject("counter")->AddComponent<Leaving>()->journal = &journal;
+  }
+  EXPECT_THAT(journal, ElementsAre("object", "state"));
+}
+
 }  // namespace
 }  // namespace engine

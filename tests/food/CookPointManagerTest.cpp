@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/CoreWorld.h"
 #include "core/ExecManager.h"
@@ -132,8 +133,8 @@ TEST_F(CookPointManagerTest, StoredPoints) {
   for (const Case& c : {Case{20, 7, 20, 7}, Case{50, 50, 44, 44}, Case{-1, -1, 15, 15}, Case{0, 3, 15, 3}}) {
     SCOPED_TRACE(c.storedMax);
     Restart();
-    if (c.storedMax >= 0) PreferenceStore::SetInt("lifeMax", c.storedMax);
-    if (c.storedNow >= 0) PreferenceStore::SetInt("lifeNow", c.storedNow);
+    if (c.storedMax >= 0) store().SetInt("lifeMax", c.storedMax);
+    if (c.storedNow >= 0) store().SetInt("lifeNow", c.storedNow);
     Build();
     points_->Load();
     EXPECT_EQ(points_->lifeMax, c.lifeMax);
@@ -148,7 +149,7 @@ TEST_F(CookPointManagerTest, PointsThatReturnedWhileAwayAreCreditedAtTheNextStar
   Run(90);  // 3 s of play: nowTime 6
   points_->Save();
   hpTask_->Save();
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
   EXPECT_EQ(Committed()["lifeNow"], 3);
   EXPECT_EQ(Committed()["lifeMax"], 15);
 

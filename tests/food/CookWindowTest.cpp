@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FoodWindowWorld.h"
+#include "core/ClassWide.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "food/cookWindow.h"
@@ -78,7 +79,7 @@ TEST_F(CookWindowTest, OrderWithExactlyEnoughSpendsItAllAndClosesBothWindows) {
     EXPECT_FALSE(foods_->isNew(kSalmon));
     EXPECT_EQ(Count(cookWindow::kCopyName), 0);
     EXPECT_EQ(Count("foodList(Clone)"), 0);
-    EXPECT_EQ(gameManager::windowOpen, 0);
+    EXPECT_EQ(classWide(world()).gameManager.windowOpen, 0);
     // Nothing of the list is left behind, so the icon opens it again.
     EXPECT_NE(OpenList(), nullptr);
   }
@@ -119,7 +120,7 @@ TEST_F(CookWindowTest, RefusesWithTheFirstFailedCheckAndClosesBothWindows) {
     EXPECT_EQ(game_->money, c.money);
     EXPECT_EQ(points_->lifeNow, c.lifeNow);
     EXPECT_EQ(Count(cookWindow::kCopyName), 0);
-    EXPECT_EQ(gameManager::windowOpen, 0);
+    EXPECT_EQ(classWide(world()).gameManager.windowOpen, 0);
   }
 }
 
@@ -148,7 +149,7 @@ TEST_F(CookWindowTest, RowButtonOpensTheWindowOnlyWhenTheOrderCouldGoThrough) {
     EXPECT_EQ(notices_->received, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
     EXPECT_EQ(Clicks(), std::vector<std::string>{c.notice ? "BUTTON_CANCEL" : "BUTTON_OK"});
     // The list stays open behind.
-    EXPECT_EQ(gameManager::windowOpen, 1);
+    EXPECT_EQ(classWide(world()).gameManager.windowOpen, 1);
   }
 }
 

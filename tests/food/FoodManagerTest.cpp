@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/CoreWorld.h"
@@ -190,7 +191,7 @@ TEST_F(FoodManagerTest, ProgressSurvivesARestartUnderItsKeys) {
     for (int batch = 0; batch < 5; ++batch) food.AddFoodExp(kOnigiri, false);
     food.foodParam[40].likeCount = 3;
     food.Save();
-    ASSERT_TRUE(PreferenceStore::Flush());
+    ASSERT_TRUE(store().Flush());
   }
   nlohmann::json saved = Committed();
   EXPECT_EQ(saved["foodParamLevel0"], 3);
@@ -212,12 +213,12 @@ TEST_F(FoodManagerTest, ProgressSurvivesARestartUnderItsKeys) {
 }
 
 TEST_F(FoodManagerTest, ADamagedStoreLoadsWhatItCanAndKeepsEarnedDishes) {
-  PreferenceStore::SetInt("foodParamLevel0", 99);           // lowered to the top
-  PreferenceStore::SetString("foodParamCanCook29", "yes?");  // おにぎり is far past Lv3
-  PreferenceStore::SetString("foodParamCanCook1", "True");
-  PreferenceStore::SetString("foodParamIsNew1", "True");
-  PreferenceStore::SetString("foodParamLevel12", "seven");   // not an int
-  PreferenceStore::SetInt("foodParamXP12", 5000);            // above the cap
+  store().SetInt("foodParamLevel0", 99);           // lowered to the top
+  store().SetString("foodParamCanCook29", "yes?");  // おにぎり is far past Lv3
+  store().SetString("foodParamCanCook1", "True");
+  store().SetString("foodParamIsNew1", "True");
+  store().SetString("foodParamLevel12", "seven");   // not an int
+  store().SetInt("foodParamXP12", 5000);            // above the cap
   foodManager& food = Catalogue();
   EXPECT_EQ(food.GetLevel(kOnigiri), 20);
   EXPECT_TRUE(food.canCook(kTsukemono));
@@ -232,14 +233,14 @@ TEST_F(FoodManagerTest, ADamagedStoreLoadsWhatItCanAndKeepsEarnedDishes) {
 
 TEST_F(FoodManagerTest, ABrokenSheetStopsTheGameAndSavesNothing) {
   UseSheet("foodParam.tsv", "param-unknown-base.tsv");
-  PreferenceStore::SetInt("foodParamLevel0", 7);
+  store().SetInt("foodParamLevel0", 7);
   foodManager& food = Catalogue();
   EXPECT_FALSE(food.loaded());
   EXPECT_TRUE(world().quitRequested());
   EXPECT_TRUE(Logged("foodParam.tsv:4: column 'NEED_FOOD'"));
   food.Save();
-  EXPECT_EQ(PreferenceStore::GetInt("foodParamLevel0"), 7);
-  EXPECT_FALSE(PreferenceStore::HasKey("foodParamXP0"));
+  EXPECT_EQ(store().GetInt("foodParamLevel0"), 7);
+  EXPECT_FALSE(store().HasKey("foodParamXP0"));
 }
 
 TEST_F(FoodManagerTest, ABrokenLevelTableStopsTheGame) {

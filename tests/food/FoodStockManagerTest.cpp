@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "StockWorld.h"
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 
 namespace {
@@ -31,6 +32,17 @@ TEST_F(FoodStockManagerTest, TwoFullSlotsRefuseAThirdDishButTakeMoreOfTheirOwnBe
   EXPECT_TRUE(stock_->canStock(kMain));  // 95 + 3 = 98
   main->foodNum = 96;
   EXPECT_FALSE(stock_->canStock(kMain));
+}
+
+// The equipment's factors are the launch's: each counter table built adds two slots, and the
+// cook-speed factor scales every dish's cooking time.
+TEST_F(FoodStockManagerTest, TheEquipmentsFactorsSetTheSlotsAndTheCookingTime) {
+  Menu();
+  const float plain = foods_->GetTime(kRice);
+  classWide(world()).buildManager.tableNum = 1;
+  classWide(world()).buildManager.cookSpeed = 0.5f;
+  EXPECT_EQ(stock_->GetStockMax(), 4);
+  EXPECT_FLOAT_EQ(foods_->GetTime(kRice), plain / 2);
 }
 
 TEST_F(FoodStockManagerTest, QueuedBatchesCountInTheLookAhead) {
@@ -172,7 +184,7 @@ TEST_F(FoodStockManagerTest, QuittingWithStockAndQueueRestoresBoth) {
   stock_->Stack(kMain, true);
   Play(4);
   stock_->Save();
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
   StartAgain();
   stock_->Load();
   // Reservations start again from none: restored customers make theirs anew.
@@ -191,9 +203,9 @@ TEST_F(FoodStockManagerTest, SavedEmptyStockAndNoQueueWriteTheMarkersOfNothing) 
   stock_->Save();
   for (int k = 0; k < 2; ++k)
     for (const char* key : {"stockFoodID", "stockFoodNum", "stockReserveNum"})
-      EXPECT_EQ(PreferenceStore::GetInt(key + std::to_string(k), 0), -1) << key << k;
-  EXPECT_EQ(PreferenceStore::GetInt("isFoodTimer", 0), -1);
-  EXPECT_FALSE(PreferenceStore::HasKey("stockFoodID2"));
+      EXPECT_EQ(store().GetInt(key + std::to_string(k), 0), -1) << key << k;
+  EXPECT_EQ(store().GetInt("isFoodTimer", 0), -1);
+  EXPECT_FALSE(store().HasKey("stockFoodID2"));
 }
 
 TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) {
@@ -205,7 +217,7 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
     std::vector<int> slots;
     const char* logged;
   };
-  auto set = [](const char* key, int value) { PreferenceStore::SetInt(key, value); };
+  auto set = [this](const char* key, int value) { store().SetInt(key, value); };
   const Case cases[] = {
       {"a queue without its count", [&] { set("isFoodTimer", 1); }, true, {}, {}, nullptr},
       {"a queue of none",
@@ -248,7 +260,7 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PreferenceStore::DeleteAll();
+    store().DeleteAll();
     log_.Clear();
     c.store();
     stock_->Load();

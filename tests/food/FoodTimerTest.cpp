@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StockWorld.h"
+#include "core/ClassWide.h"
 #include "customers/bachan.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,9 +38,9 @@ TEST_F(FoodTimerTest, BatchTimeCountsPlayOnlyAndHurryShortensIt) {
     SCOPED_TRACE(c.finishesAt);
     stock_->Stack(kRice, false);
     for (int i = 0; i < c.hurries; ++i) world().Find(foodTimer::kObjectName)->SendMessage("HurryUp");
-    gameManager::windowOpen = 1;
+    classWide(world()).gameManager.windowOpen = 1;
     Play(c.windowSeconds);
-    gameManager::windowOpen = 0;
+    classWide(world()).gameManager.windowOpen = 0;
     Play(c.finishesAt - c.windowSeconds - 0.2f);
     EXPECT_NE(Queue(), nullptr);
     Play(0.3f);

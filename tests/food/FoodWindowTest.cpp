@@ -143,7 +143,7 @@ TEST_F(FoodWindowTest, CompletionMarkAndItsEffectComeOncePerStore) {
   EXPECT_EQ(Count("foodComp(Clone)"), 1);
   EXPECT_EQ(Count("foodCompEffect(Clone)"), 1);
   EXPECT_EQ(Count("foodCompleteBadge"), 1);
-  EXPECT_EQ(PreferenceStore::GetInt(foodWindow::kIsFirstCompCreate, 0), 1);
+  EXPECT_EQ(store().GetInt(foodWindow::kIsFirstCompCreate, 0), 1);
 
   // Closed and opened again: the badge only. A tap on it shows the mark again.
   world().Find("foodListClose")->SendMessage("OnClick");
@@ -156,7 +156,7 @@ TEST_F(FoodWindowTest, CompletionMarkAndItsEffectComeOncePerStore) {
   EXPECT_EQ(Count("foodCompEffect(Clone)"), 0);
 
   // The next start of the app on the saved store.
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
   Restart();
   Build();
   UnlockAll();
@@ -169,7 +169,7 @@ TEST_F(FoodWindowTest, BadgeStaysHiddenUntilEveryDishIsUnlocked) {
   OpenList();
   EXPECT_EQ(Count("foodCompleteBadge"), 0);
   EXPECT_EQ(Count("foodComp(Clone)"), 0);
-  EXPECT_FALSE(PreferenceStore::HasKey(foodWindow::kIsFirstCompCreate));
+  EXPECT_FALSE(store().HasKey(foodWindow::kIsFirstCompCreate));
 }
 
 TEST_F(FoodWindowTest, KitchenRefreshesTheOpenListAndItsCounter) {

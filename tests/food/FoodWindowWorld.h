@@ -42,9 +42,7 @@ class FoodWindowWorld : public CoreWorld {
                     fs::copy_options::overwrite_existing);
     // The generated pictures, so that a test can tell which one an image shows.
     fs::create_directory_symlink(fs::path(DINER_RUNTIME) / "assets", data_.Path() / "assets");
-    gameManager::windowOpen = 0;
   }
-  ~FoodWindowWorld() override { gameManager::windowOpen = 0; }
 
   void SetUp() override { Build(); }
 
@@ -58,7 +56,7 @@ class FoodWindowWorld : public CoreWorld {
     foods_ = Add<foodManager>("foodManager");
     foods_->Load();
     for (size_t id = 0; id < foods_->foodTexture.size(); ++id) {
-      char number[8];
+      char number[24];
       std::snprintf(number, sizeof number, "%02zu", id);
       foods_->foodTexture[id] = world().resources().Texture(std::string("FOOD/food") + number);
       foods_->foodNameSprite[id] = world().resources().GetSprite(std::string("FOOD/name") + number);

@@ -41,9 +41,7 @@ class StockWorld : public CoreWorld {
     for (const char* sheet : {"foodParam.tsv", "foodLevel.tsv", "localizeText.tsv"})
       fs::copy_file(fs::path(DINER_RUNTIME) / "data" / sheet, data_.Path() / "data" / sheet,
                     fs::copy_options::overwrite_existing);
-    gameManager::windowOpen = 0;
   }
-  ~StockWorld() override { gameManager::windowOpen = 0; }
 
   void SetUp() override { Build(); }
 

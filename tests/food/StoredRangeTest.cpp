@@ -30,6 +30,9 @@ class StoredRange : public StockWorld {
     stock_->Load();
     points_->Load();
   }
+  std::function<void()> Int(const char* key, int value) {
+    return [=, this] { store().SetInt(key, value); };
+  }
 };
 
 struct Case {
@@ -39,9 +42,6 @@ struct Case {
   double expected;
 };
 
-std::function<void()> Int(const char* key, int value) {
-  return [=] { PreferenceStore::SetInt(key, value); };
-}
 // `key` = `value` over the rest of a saved record.
 std::function<void()> With(std::function<void()> record, std::function<void()> value) {
   return [=] {
@@ -51,38 +51,38 @@ std::function<void()> With(std::function<void()> record, std::function<void()> v
 }
 
 TEST_F(StoredRange, TheKitchenRestoresOnlyWhatItCanUse) {
-  auto points = [](int max, int now) {
-    return [=] {
-      PreferenceStore::SetInt("lifeMax", max);
-      PreferenceStore::SetInt("lifeNow", now);
+  auto points = [this](int max, int now) {
+    return [=, this] {
+      store().SetInt("lifeMax", max);
+      store().SetInt("lifeNow", now);
     };
   };
   // Every dish at level 2 with 5 experience, so that the one damaged value stands out.
-  auto dishes = [] {
+  auto dishes = [this] {
     for (int i = 0; i < foodManager::FOODMAX; ++i) {
       std::string n = std::to_string(i);
-      PreferenceStore::SetInt("foodParamLevel" + n, 2);
-      PreferenceStore::SetInt("foodParamXP" + n, 5);
-      PreferenceStore::SetInt("foodParamLikeCount" + n, 0);
-      PreferenceStore::SetString("foodParamCanCook" + n, "True");
-      PreferenceStore::SetString("foodParamIsNew" + n, "False");
+      store().SetInt("foodParamLevel" + n, 2);
+      store().SetInt("foodParamXP" + n, 5);
+      store().SetInt("foodParamLikeCount" + n, 0);
+      store().SetString("foodParamCanCook" + n, "True");
+      store().SetString("foodParamIsNew" + n, "False");
     }
   };
-  auto slot = [](int id, int num) {
-    return [=] {
-      PreferenceStore::SetInt("stockFoodID0", id);
-      PreferenceStore::SetInt("stockFoodNum0", num);
-      PreferenceStore::SetInt("stockReserveNum0", 0);
+  auto slot = [this](int id, int num) {
+    return [=, this] {
+      store().SetInt("stockFoodID0", id);
+      store().SetInt("stockFoodNum0", num);
+      store().SetInt("stockReserveNum0", 0);
     };
   };
   // One batch of rice (10 s of cooking) in the queue.
-  auto queue = [] {
-    PreferenceStore::SetInt("isFoodTimer", 1);
-    PreferenceStore::SetInt("foodTimerStackCount", 1);
-    PreferenceStore::SetInt("foodTimerStack0", kRice);
-    PreferenceStore::SetString("isDoubleXPList0", "False");
+  auto queue = [this] {
+    store().SetInt("isFoodTimer", 1);
+    store().SetInt("foodTimerStackCount", 1);
+    store().SetInt("foodTimerStack0", kRice);
+    store().SetString("isDoubleXPList0", "False");
   };
-  auto cookTime = [](float value) { return [=] { PreferenceStore::SetFloat("foodTimerCookTime", value); }; };
+  auto cookTime = [this](float value) { return [=, this] { store().SetFloat("foodTimerCookTime", value); }; };
   auto queued = [this] { return Queue() ? Queue()->cookTime : -1.0; };
   auto firstSlot = [this] { return stock_->GetFoodNumFromFirst(0); };
 

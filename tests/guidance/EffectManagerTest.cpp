@@ -258,7 +258,7 @@ class EffectSceneTest : public GuidanceWorld {
   EffectSceneTest() {
     built = BuildGuidanceScene();
     Frames();
-    effects = scriptManager::effectManagerScript(world_);
+    effects = scriptManager::Get<effectManager>(world_);
   }
   bool built = false;
   effectManager* effects = nullptr;

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ClassWide.h"
 #include "core/CoreTypes.h"
 #include "core/gameManager.h"
 #include "engine/GameObject.h"
@@ -33,11 +32,9 @@ class GuidanceWorld : public ::testing::Test {
   static constexpr float kFrame = 1 / 30.f;
 
   GuidanceWorld() {
-    ResetClassWide();
     world_.CreateObject("SoundManager")->AddComponent<SoundManager>();
     canvas = world_.CreateObject("Canvas");
   }
-  ~GuidanceWorld() override { gameManager::windowOpen = 0; }
 
   void Frames(int count = 1) {
     for (int i = 0; i < count; ++i) world_.Step(kFrame);

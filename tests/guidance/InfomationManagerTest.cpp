@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GuidanceWorld.h"
+#include "core/ClassWide.h"
 #include "core/scriptManager.h"
 #include "engine/Inspector.h"
 #include "engine/ui/Image.h"
@@ -134,12 +135,12 @@ TEST_F(InfomationManagerTest, AHigherQueuePausesTheCountdownOfALowerOne) {
 }
 
 TEST_F(InfomationManagerTest, BannersWaitWhileAWindowIsOpen) {
-  gameManager::windowOpen = 1;
+  classWide(world_).gameManager.windowOpen = 1;
   board->EntryLevelUpInfo(3);
   board->EntryEventInfo(2, 1);
   Run(5);
   EXPECT_TRUE(shown.empty());
-  gameManager::windowOpen = 0;
+  classWide(world_).gameManager.windowOpen = 0;
   float closed = Now();
   Run(1.2f);
   ASSERT_EQ(shown.size(), 1u);
@@ -335,7 +336,7 @@ class NoticeSceneTest : public GuidanceWorld {
   NoticeSceneTest() {
     built = BuildGuidanceScene(R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})");
     Frames();
-    board = scriptManager::infomationManagerScript(world_);
+    board = scriptManager::Get<infomationManager>(world_);
   }
   bool built = false;
   infomationManager* board = nullptr;

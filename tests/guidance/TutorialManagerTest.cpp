@@ -1,4 +1,5 @@
 #include "TutorialWorld.h"
+#include "core/ClassWide.h"
 
 using PROGRESS = tutorialManager::PROGRESS;
 
@@ -69,7 +70,7 @@ TEST_F(TutorialManagerTest, TheFirstCustomerSittingStartsTheStepsAndEachActionMo
   Build();
   ThroughIntroduction();
   Tap();
-  tutorialManager::isSitWait = true;
+  classWide(world_).tutorialManager.isSitWait = true;
   Frames();
   EXPECT_EQ(tutorial->GetProgress(), PROGRESS::DOING);
   EXPECT_EQ(tutorial->state, 2);
@@ -101,7 +102,7 @@ TEST_F(TutorialManagerTest, ClosingTheWindowAStepIsAboutAsksAgainForWhatOpensIt)
   Build();
   ThroughIntroduction();
   Tap();
-  tutorialManager::isSitWait = true;
+  classWide(world_).tutorialManager.isSitWait = true;
   Frames();
   engine::GameObject* list = world_.CreateObject("foodList(Clone)");
   tutorial->TapButton();
@@ -125,12 +126,12 @@ TEST_F(TutorialManagerTest, ServingWithoutTheCustomerGoesOnToTheClosingWordsAndT
   tutorial->state = 7;  // the customer is not there (it never came in this world)
   Frames();
   EXPECT_EQ(tutorial->state, 12);
-  EXPECT_FALSE(PreferenceStore::HasKey("Help"));
+  EXPECT_FALSE(store().HasKey("Help"));
   Played();
   Tap();
   EXPECT_EQ(tutorial->state, tutorialManager::kFinished);
   EXPECT_EQ(tutorial->GetProgress(), PROGRESS::NONE);
-  EXPECT_EQ(PreferenceStore::GetInt("Help"), 1);
+  EXPECT_EQ(store().GetInt("Help"), 1);
   EXPECT_EQ(Played(), std::vector<std::string>{"BUTTON_OK"});
   Frames();
   EXPECT_FALSE(Part("tutorialHukidashi"));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GuidanceWorld.h"
+#include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/TempFolder.h"
@@ -14,13 +15,14 @@ class TutorialWorld : public GuidanceWorld {
  protected:
   TutorialWorld() {
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
-    PreferenceStore::Bind(prefs_.get(), data_.Path(), "Gm4t", "5eed0000");
+    // The effects' world has no store of its own; the walk-through remembers that it ran.
+    classWide(world_).preferenceStore = PreferenceStore(prefs_.get(), data_.Path(), "", "");
   }
-  ~TutorialWorld() override { PreferenceStore::Unbind(); }
+  PreferenceStore& store() { return PreferenceStore::Of(world_); }
 
   // Builds the scene; `helpStored` plays a later run, after the walk-through.
   void Build(bool helpStored = false) {
-    if (helpStored) PreferenceStore::SetInt("Help", 1);
+    if (helpStored) store().SetInt("Help", 1);
     ASSERT_TRUE(BuildTutorialScene());
     Frames();
     tutorial = world_.Find("tutorialManager")->GetComponent<tutorialManager>();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "RecordingAudio.h"
-#include "app/ClassWide.h"
 #include "core/gameManager.h"
 #include "engine/GameObject.h"
 #include "engine/WallClock.h"
@@ -23,11 +22,9 @@ class PresentationWorld : public ::testing::Test {
   static constexpr float kFrame = 1 / 30.f;
 
   PresentationWorld() {
-    ResetClassWide();
     notifications_.LendTo(world_);
     browser_.LendTo(world_);
   }
-  ~PresentationWorld() override { gameManager::windowOpen = 0; }
 
   SoundManager* AddSound() {
     return world_.CreateObject("SoundManager")->AddComponent<SoundManager>();

@@ -30,21 +30,20 @@ class TitleTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.1f;
 
-  ~TitleTest() override {
-    world_.reset();
-    PreferenceStore::Unbind();
-  }
+  ~TitleTest() override { world_.reset(); }
 
   void Open(std::optional<std::string> isBgm = {}, std::optional<std::string> isSe = {}, bool withHouseAd = false) {
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
-    PreferenceStore::Bind(prefs_.get(), data_.Path(), "Gm4t", "5eed0000");
-    if (isBgm) PreferenceStore::SetString("isBgm", *isBgm);
-    if (isSe) PreferenceStore::SetString("isSe", *isSe);
     engine::Platform platform;
     platform.clock = &clock_;
     platform.audio = &audio_;
     platform.runtimeDir = DINER_RUNTIME;
+    platform.prefs = prefs_.get();
+    platform.dataFolder = data_.Path();
     world_ = std::make_unique<engine::World>(std::move(platform));
+    PreferenceStore& store = PreferenceStore::Of(*world_);
+    if (isBgm) store.SetString("isBgm", *isBgm);
+    if (isSe) store.SetString("isSe", *isSe);
     world_->RegisterScene("title", BuildTitleScene);
     world_->RegisterScene("main", [](engine::World& w, engine::Scene&) { w.CreateObject("mainMarker"); });
     if (withHouseAd) world_->RegisterScene(Title::kHouseAdScene, [](engine::World&, engine::Scene&) {});
@@ -164,7 +163,7 @@ TEST_F(TitleTest, ATapOnceTheLogoIsDoneEntersTheMainSceneKeepingOneSoundManager)
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Clicked"), lines.end());
   // The managers that outlive the title are still there, and the music plays on.
   for (const char* name : {"SoundManager", "localizeManager", "fontManager"}) EXPECT_NE(world_->Find(name), nullptr) << name;
-  EXPECT_EQ(scriptManager::soundManagerScript(*world_), Sound());
+  EXPECT_EQ(scriptManager::Get<SoundManager>(*world_), Sound());
   EXPECT_EQ(audio_.music, "MAIN");
   EXPECT_EQ(audio_.musicStarts, 1);
 }

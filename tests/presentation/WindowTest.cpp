@@ -1,6 +1,7 @@
 #include <string>
 
 #include "PresentationWorld.h"
+#include "core/ClassWide.h"
 #include "engine/LogCapture.h"
 #include "presentation/BackKey.h"
 #include "presentation/BackKeyButton.h"
@@ -56,25 +57,25 @@ class WindowTest : public PresentationWorld {
 
 TEST_F(WindowTest, WindowsCountThemselvesAndClickOnTheMenuTab) {
   engine::GameObject* window = world_.Instantiate(WindowTemplate("zukan"));
-  EXPECT_EQ(gameManager::windowOpen, 1);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 1);
   EXPECT_EQ(tab->state, MainIconSound::kOpened);
   Frames();
   EXPECT_EQ(audio_.EffectClips(), std::vector<std::string>{"BUTTON_OK"});
   EXPECT_EQ(tab->state, MainIconSound::kNothing);
 
   window->SetActive(false);
-  EXPECT_EQ(gameManager::windowOpen, 0);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
   Frames();
   EXPECT_EQ(audio_.effects.back().clip, "BUTTON_CANCEL");
 
   // Destroyed while hidden it is not taken off again; destroyed while shown it is.
   world_.Destroy(window);
   Frames();
-  EXPECT_EQ(gameManager::windowOpen, 0);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
   world_.Destroy(world_.Instantiate(WindowTemplate("buildViewRoot")));
-  EXPECT_EQ(gameManager::windowOpen, 1);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 1);
   Frames();
-  EXPECT_EQ(gameManager::windowOpen, 0);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
 }
 
 TEST_F(WindowTest, MenuIconOpensItsWindowInPlaceOfAnother) {
@@ -88,14 +89,14 @@ TEST_F(WindowTest, MenuIconOpensItsWindowInPlaceOfAnother) {
   Frames();
 
   option->OnClick();  // already open: nothing
-  EXPECT_EQ(gameManager::windowOpen, 1);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 1);
 
   audio_.effects.clear();
   food->OnClick();
   Frames();
   EXPECT_EQ(world_.Find("OptionWindow(Clone)"), nullptr);
   EXPECT_NE(world_.Find("foodList(Clone)"), nullptr);
-  EXPECT_EQ(gameManager::windowOpen, 1);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 1);
   // The replaced window's close comes first, so the new one's opening click is heard.
   EXPECT_EQ(audio_.EffectClips(), std::vector<std::string>{"BUTTON_OK"});
 }
@@ -114,7 +115,7 @@ TEST_F(WindowTest, BackKeyClosesAWindowOnItsSecondPressAndNeverOpensTheQuitPanel
   Back();
   EXPECT_TRUE(options->activeSelf());
   Back();
-  EXPECT_EQ(gameManager::windowOpen, 0);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
   EXPECT_FALSE(back->backKeyData);
   EXPECT_FALSE(options);  // a closed copy does not linger
   Back();
@@ -137,7 +138,7 @@ TEST_F(WindowTest, CloseButtonHidesItsWindowAndCountsTowardsAnAdvertisement) {
   AdProbe* ads = world_.CreateObject("AdNetManager")->AddComponent<AdProbe>();
   engine::Ref<engine::GameObject> options = OpenOptions();
   world_.CreateObject("close", options.get())->AddComponent<baseWindowClose>()->OnClick();
-  EXPECT_EQ(gameManager::windowOpen, 0);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
   EXPECT_EQ(ads->shown, 1);
   Frames();
   EXPECT_FALSE(options);
@@ -173,7 +174,7 @@ TEST_F(WindowTest, QuitPanelWaitsWhileAWindowOrAPopUpIsOpen) {
     EXPECT_EQ(world_.Find(BackKey::kPanelName), nullptr);
     world_.DestroyImmediate(o);
   }
-  gameManager::windowOpen = 1;
+  classWide(world_).gameManager.windowOpen = 1;
   Back();
   EXPECT_EQ(world_.Find(BackKey::kPanelName), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PresentationWorld.h"
+#include "core/ClassWide.h"
 #include "core/CoreTypes.h"
 #include "core/scriptManager.h"
 #include "engine/LogCapture.h"
@@ -45,7 +46,7 @@ class WindowsSceneTest : public PresentationWorld {
     built = engine::BuildScene(world_, parts, types, errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
     Frames();
-    game = scriptManager::gameManagerScript(world_);
+    game = scriptManager::Get<gameManager>(world_);
     audio_.effects.clear();
   }
   bool built = false;
@@ -81,7 +82,7 @@ TEST_F(WindowsSceneTest, OptionsOpenFromTheMenuSwitchAndClose) {
   engine::Ref<engine::GameObject> options = world_.Find("OptionWindow(Clone)");
   ASSERT_TRUE(options);
   EXPECT_EQ(options->parent(), world_.Find("window"));
-  EXPECT_EQ(gameManager::windowOpen, 1);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 1);
   Frames();
   EXPECT_EQ(audio_.EffectClips(), std::vector<std::string>{"BUTTON_OK"});
 
@@ -95,7 +96,7 @@ TEST_F(WindowsSceneTest, OptionsOpenFromTheMenuSwitchAndClose) {
   TapNamed("menuBuild");
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"menu icon BUILD: its window is not in the game yet"});
   TapNamed("optionCloseButton");
-  EXPECT_EQ(gameManager::windowOpen, 0);
+  EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
   Frames();
   EXPECT_FALSE(options);
 }

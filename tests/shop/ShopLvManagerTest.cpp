@@ -92,7 +92,7 @@ TEST_F(ShopLvManagerTest, TheTopLevelOnlyRefreshesTheEquipmentMarks) {
 }
 
 TEST_F(ShopLvManagerTest, LoadingCatchesUpSilentlyOnTheEarnings) {
-  PreferenceStore::SetInt(shopLvManager::kLvKey, 1);
+  store().SetInt(shopLvManager::kLvKey, 1);
   Earned(7200);
   shop_->Load();
   EXPECT_EQ(shop_->GetLv(), 5);
@@ -119,7 +119,7 @@ TEST_F(ShopLvManagerTest, SavedLevelsOutsideTheTableAreCountedAgainFromTheEarnin
     SCOPED_TRACE(c.stored);
     shop_->Lv = 1;
     log_.Clear();
-    PreferenceStore::SetInt(shopLvManager::kLvKey, c.stored);
+    store().SetInt(shopLvManager::kLvKey, c.stored);
     Earned(c.total);
     shop_->Load();
     EXPECT_EQ(shop_->GetLv(), c.level);
@@ -136,7 +136,7 @@ TEST_F(ShopLvManagerTest, SaveStoresTheLevelForTheNextStart) {
   shop_->UpdateXP(false);
   shop_->UpdateXP(false);
   shop_->Save();
-  EXPECT_EQ(PreferenceStore::GetInt(shopLvManager::kLvKey), 3);
+  EXPECT_EQ(store().GetInt(shopLvManager::kLvKey), 3);
 }
 
 TEST_F(ShopLvManagerTest, TheDisplaySitsInTheTopBar) {

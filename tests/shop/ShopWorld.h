@@ -47,22 +47,20 @@ class ShopWorld : public ::testing::Test {
 
   ShopWorld() {
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
-    PreferenceStore::Bind(prefs_.get(), data_.Path(), "Gm4t", "5eed0000");
     engine::Platform platform;
     platform.clock = &clock_;
     platform.runtimeDir = DINER_RUNTIME;
     platform.prefs = prefs_.get();
     platform.dataFolder = data_.Path();
+    platform.deviceId = "5eed0000";
     world_ = std::make_unique<engine::World>(std::move(platform));
     effects = world_->CreateObject("effectManager")->AddComponentConfigured<MessageLog>(
         [](MessageLog& m) { m.numbers = {"EntryEffect"}; });
     equipment = world_->CreateObject("buildManager")->AddComponentConfigured<MessageLog>(
         [](MessageLog& m) { m.plain = {"isNew"}; });
   }
-  ~ShopWorld() override {
-    world_.reset();
-    PreferenceStore::Unbind();
-  }
+  ~ShopWorld() override { world_.reset(); }
+  PreferenceStore& store() { return PreferenceStore::Of(*world_); }
 
   // Builds the shop scene file (with `shopEdit` applied to its first object's component, to
   // try other configured values); the problems found are returned.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ClassWide.h"
 #include "engine/ui/Image.h"
 #include "story/StoryWorld.h"
 
@@ -136,14 +137,14 @@ TEST_F(Conversation, ANewEventHidesSkipAndPausesTheDinerUntilClosed) {
   eventDataManager& story = Story();
   story.OnEvent(kDaisuke, 0);
   story.StartEvent(kDaisuke, 0);
-  EXPECT_TRUE(bachan::isStoryStop);
+  EXPECT_TRUE(classWide(world()).bachan.isStoryStop);
   EXPECT_FALSE(Child(Player()->gameObject(), "skip")->activeSelf());
   story.deleteNew(kDaisuke, 0);
   Player()->Close();
   Run(1);
-  EXPECT_FALSE(bachan::isStoryStop);
+  EXPECT_FALSE(classWide(world()).bachan.isStoryStop);
   story.StartEvent(kDaisuke, 0);
-  EXPECT_FALSE(bachan::isStoryStop);
+  EXPECT_FALSE(classWide(world()).bachan.isStoryStop);
   EXPECT_TRUE(Child(Player()->gameObject(), "skip")->activeSelf());
 }
 
@@ -160,7 +161,7 @@ TEST_F(Conversation, WithoutAPlayerTemplateThePauseIsLiftedAtOnce) {
   story.eventManager = nullptr;
   story.OnEvent(kDaisuke, 0);
   story.StartEvent(kDaisuke, 0);
-  EXPECT_FALSE(bachan::isStoryStop);
+  EXPECT_FALSE(classWide(world()).bachan.isStoryStop);
   EXPECT_TRUE(Logged("会話を表示できません"));
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/PreferenceStore.h"
 #include "story/StoryWorld.h"
@@ -23,7 +24,7 @@ TEST_F(Progress, AFreshStoreStartsClosedAndSavesAll308Keys) {
   for (int c = 0; c < eventDataManager::charMax; ++c)
     for (int e = 0; e < eventDataManager::eventMax; ++e) ASSERT_FALSE(story.isOpen(c, e) || story.isNew(c, e));
   story.Save();
-  ASSERT_TRUE(PreferenceStore::Flush());
+  ASSERT_TRUE(store().Flush());
   nlohmann::json committed = Committed();
   EXPECT_EQ(CountKeys(committed, "eventOpenIsOpen") + CountKeys(committed, "eventOpenIsNew"), 308);
   EXPECT_EQ(committed["0eventOpenIsOpen0"], "False");
@@ -35,8 +36,8 @@ TEST_F(Progress, FlagsSurviveASaveAndADamagedValueStaysClosedWithAWarning) {
   story_->deleteNew(kOsamu, 3);
   story_->OnEvent(5, 0);
   story_->Save();
-  PreferenceStore::SetString("7eventOpenIsOpen0", "yes");
-  PreferenceStore::SetString("5eventOpenIsNew0", "TRUE");
+  store().SetString("7eventOpenIsOpen0", "yes");
+  store().SetString("5eventOpenIsNew0", "TRUE");
   story_->Load();
   EXPECT_TRUE(story_->isOpen(kOsamu, 3));
   EXPECT_FALSE(story_->isNew(kOsamu, 3));

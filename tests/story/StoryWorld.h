@@ -35,7 +35,6 @@ class StoryWorld : public CoreWorld {
                fs::copy_options::recursive);
   }
 
-  ~StoryWorld() override { bachan::isStoryStop = false; }
 
   // Replaces the script of character c (2..10): rows of "event<TAB>face<TAB>talker<TAB>message".
   void WriteScript(int c, const std::vector<std::string>& rows) {
