@@ -7,7 +7,6 @@
 #include "core/RandomEntry.h"
 #include "core/TextSetter.h"
 #include "core/TimeManager.h"
-#include "core/Title.h"
 #include "core/gameManager.h"
 #include "core/weekManager.h"
 #include "engine/ComponentTypes.h"
@@ -23,5 +22,4 @@ void AddCoreTypes(engine::ComponentTypes& types) {
   types.Add<PerformanceManager>("PerformanceManager");
   types.Add<InputManager>("InputManager");
   types.Add<Aspect>("Aspect");
-  types.Add<Title>("Title");
 }

@@ -6,18 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ClassWide.h"
+#include "core/ControllerCalls.h"
 #include "core/ExecManager.h"
-#include "food/cookPointManager.h"
-#include "food/foodManager.h"
-#include "food/foodStockManager.h"
-#include "shop/GoldHorn.h"
-#include "shop/shopLvManager.h"
-#include "story/eventDataManager.h"
 #include "core/PreferenceStore.h"
 #include "core/RandomEntry.h"
 #include "core/StoredValue.h"
 #include "core/scriptManager.h"
-#include "customers/customerManager.h"
 #include "core/weekManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -27,9 +21,10 @@
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
-#include "services/localNotification.h"
 
 namespace {
+
+using namespace controllerCalls;
 
 // The controller's keys of the preference store.
 constexpr const char* kIsBgm = "isBgm";
@@ -117,7 +112,7 @@ void gameManager::AddMoney(int add, bool addXP) {
   ShowMoney();
   if (addXP) {
     totalMoney = static_cast<int>(std::clamp<long long>(static_cast<long long>(totalMoney) + add, 0, MONEYMAX));
-    if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->UpdateXP(false);
+    scriptManager::Send(world(), kShopLvManager, kUpdateXP);
   }
 }
 
@@ -126,17 +121,14 @@ void gameManager::SubMoney(int sub) {
   ShowMoney();
 }
 
-localNotification* gameManager::Reminder() const {
-  engine::GameObject* o = world().Find(localNotification::kObjectName);
-  return o ? o->GetComponent<localNotification>() : nullptr;
+LocalReminder* gameManager::Reminder() const {
+  engine::GameObject* o = world().Find(LocalReminder::kObjectName);
+  return o ? o->GetComponent<LocalReminder>() : nullptr;
 }
 
 void gameManager::SetIsPush(bool v) {
   isPush = v;
-  if (localNotification* reminder = Reminder()) {
-    reminder->canNotification = v;
-    if (!v) reminder->CancelLocalNotification();
-  }
+  if (LocalReminder* reminder = Reminder()) reminder->SetNotifitationMode(v);
 }
 
 void gameManager::GotoFeverMode() {
@@ -148,7 +140,7 @@ void gameManager::GotoFeverMode() {
   }
   isFeverMode = true;
   world().Instantiate(feverTemplate.get(), timers);
-  if (auto* roster = scriptManager::Get<customerManager>(world())) roster->CalcNextSpanTime();
+  scriptManager::Send(world(), kCustomerManager, kCalcNextSpanTime);
 }
 
 void gameManager::GetPresent() {
@@ -179,7 +171,7 @@ void gameManager::GetPresent() {
     case 2:
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && recoverInfo)
         world().Instantiate(recoverInfo.get(), canvas);
-      if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->FullRecover();
+      scriptManager::Send(world(), kCookPointManager, kFullRecover);
       break;
     default:
       engine::Log::Error("動画広告おもみエラー！！！");
@@ -194,14 +186,14 @@ void gameManager::GetCoin() {
   engine::GameObject* canvas = world().Find("Canvas");
   engine::Camera* camera = world().mainCamera();
   float cameraX = camera ? camera->gameObject()->position().x : 0;
-  shopLvManager* shopLv = scriptManager::Get<shopLvManager>(world());
+  ShopLevel* shopLv = scriptManager::Get<ShopLevel>(world());
   int coins = shopLv ? shopLv->GetLv() : 1;
   for (int i = 0; i < coins; ++i) {
     engine::GameObject* coin = world().Instantiate(coinObj.get());
     coin->SetPosition({cameraX + world().random().Range(-100.f, 100.f), world().random().Range(-200.f, 200.f), 0});
     coin->localRotation = 0;
     if (canvas) coin->SetParent(canvas, true);
-    if (auto* horn = coin->GetComponent<GoldHorn>()) horn->canGetXP = false;
+    coin->SendMessage(kSetCanGetXP, 0);
   }
 }
 
@@ -247,12 +239,10 @@ void gameManager::LoadOwnKeys() {
 void gameManager::StartupLoad() {
   isLoad = true;
   LoadOwnKeys();
-  // The managers' own state, in this order. (Story data, equipment and customers take their
-  // places around the dishes as their subsystems land.)
-  if (auto* story = scriptManager::Get<eventDataManager>(world())) story->Load();
-  if (auto* food = scriptManager::Get<foodManager>(world())) food->Load();
-  // (Equipment loads here once it is in the game.)
-  if (auto* customers = scriptManager::Get<customerManager>(world())) customers->Load();
+  // The managers' own state, in this order.
+  scriptManager::Send(world(), kEventDataManager, kLoad);
+  scriptManager::Send(world(), kFoodManager, kLoad);
+  scriptManager::Send(world(), kCustomerManager, kLoad);
   if (auto* week = scriptManager::Get<weekManager>(world())) week->Load();
   if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
     weekTask->Load();
@@ -262,12 +252,12 @@ void gameManager::StartupLoad() {
       weekTask->StartExec(0);
     }
   }
-  if (auto* stock = scriptManager::Get<foodStockManager>(world())) stock->Load();
-  RestoreCustomers();
+  scriptManager::Send(world(), kFoodStockManager, kLoad);
+  scriptManager::Send(world(), kCustomerManager, kRestoreCustomers);
   ServeBackgroundCustomers();
   // Then cook points and shop level, before the cook-point task.
-  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Load();
-  if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->Load();
+  scriptManager::Send(world(), kCookPointManager, kLoad);
+  scriptManager::Send(world(), kShopLvManager, kLoad);
   if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
 }
 
@@ -284,17 +274,17 @@ void gameManager::SaveAll() {
   if (isFeverMode)
     if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
   prefs.SetInt(kReviewCount, reviewCount);
-  if (auto* story = scriptManager::Get<eventDataManager>(world())) story->Save();
-  if (auto* food = scriptManager::Get<foodManager>(world())) food->Save();
-  if (auto* customers = scriptManager::Get<customerManager>(world())) customers->Save();
+  scriptManager::Send(world(), kEventDataManager, kSave);
+  scriptManager::Send(world(), kFoodManager, kSave);
+  scriptManager::Send(world(), kCustomerManager, kSave);
   if (auto* week = scriptManager::Get<weekManager>(world())) week->Save();
   if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) weekTask->Save();
-  SaveCustomers();
+  scriptManager::Send(world(), kCustomerManager, kSaveCustomers);
   prefs.SetString(kEndTime, EndTimeText(world().clock().Now()));
-  if (auto* shopLv = scriptManager::Get<shopLvManager>(world())) shopLv->Save();
-  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Save();
+  scriptManager::Send(world(), kShopLvManager, kSave);
+  scriptManager::Send(world(), kCookPointManager, kSave);
   if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Save();
-  if (auto* stock = scriptManager::Get<foodStockManager>(world())) stock->Save();
+  scriptManager::Send(world(), kFoodStockManager, kSave);
   if (!prefs.Flush()) engine::Log::Error("the game could not be saved");
 }
 
@@ -313,21 +303,20 @@ void gameManager::ServeBackgroundCustomers() {
   int64_t customers = away / (60 * engine::kTicksPerSecond) / backGroundCustomerTime;
   engine::Log::Info("background customers: " + std::to_string(customers));
   // The roster seats at most its free places.
-  if (auto* roster = scriptManager::Get<customerManager>(world())) {
-    int64_t most = std::numeric_limits<int>::max();
-    roster->CreateBackGroundCustomer(static_cast<int>(std::min(customers, most)));
-  }
+  int64_t most = std::numeric_limits<int>::max();
+  scriptManager::Send(world(), kCustomerManager, kCreateBackGroundCustomer,
+                      static_cast<int>(std::min(customers, most)));
 }
 
 void gameManager::GoToBackground() {
   isBackGround = true;
   SaveAll();
-  localNotification* reminder = Reminder();
+  LocalReminder* reminder = Reminder();
   // The reminder's own switch is only set from the option menu, so after a new start it may
   // still allow what the player switched off: the controller's switch decides.
   if (!reminder || !isPush) return;
-  customerManager* roster = scriptManager::Get<customerManager>(world());
-  int seconds = 900 * (roster ? roster->GetEmptyPlace() : 0);
+  EmptyPlaces* places = scriptManager::Get<EmptyPlaces>(world());
+  int seconds = 900 * (places ? places->GetEmptyPlace() : 0);
   if (seconds == 0) {
     reminder->addLocalNotification(1, 86400);
   } else {
@@ -337,10 +326,10 @@ void gameManager::GoToBackground() {
 }
 
 void gameManager::ReturnFromBackground() {
-  if (localNotification* reminder = Reminder()) reminder->CancelLocalNotification();
+  if (LocalReminder* reminder = Reminder()) reminder->CancelLocalNotification();
   if (!isBackGround) return;
   ServeBackgroundCustomers();
-  if (auto* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->Load();
+  scriptManager::Send(world(), kCookPointManager, kLoad);
   if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
   isBackGround = false;
 }

@@ -13,7 +13,7 @@ class GameObject;
 class SceneLinks;
 class Text;
 }
-class localNotification;
+class LocalReminder;
 
 // The game controller: money and lifetime earnings, the music, effect and notification
 // switches, the review counter and the fever flag; the start-up load and the save sequence in
@@ -86,10 +86,7 @@ class gameManager : public engine::Behaviour<gameManager> {
 
  private:
   void LoadOwnKeys();
-  // The customers who were in the diner when it was last saved, and their places.
-  void RestoreCustomers();
-  void SaveCustomers();
-  localNotification* Reminder() const;
+  LocalReminder* Reminder() const;
   void ShowMoney();
   void RegisterInspection();
 };

@@ -8,13 +8,13 @@
 
 #include "core/ExecManager.h"
 #include "core/PreferenceStore.h"
+#include "core/TextTable.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
-#include "presentation/localizeManager.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void weekManager::RegisterMessages(engine::MessageTable& table) {
 
 void weekManager::Awake() {
   world().inspector().AddSnapshot("day", this, [this] { return std::string(DayName(nowDay)); });
-  if (localizeManager* texts = scriptManager::Get<localizeManager>(world()))
+  if (TextTable* texts = scriptManager::Get<TextTable>(world()))
     for (auto& key : weekString) key = texts->GetString(key);
 }
 

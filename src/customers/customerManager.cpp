@@ -110,6 +110,18 @@ void customerManager::Configure(engine::Config& config, engine::SceneLinks& link
                  config.where() + "/chairTransform");
 }
 
+// The controller's calls, by name: its fixed load and save orders, the guests who came while
+// the app was away, and fever mode's shorter arrivals.
+void customerManager::RegisterMessages(engine::MessageTable& table) {
+  table.On(controllerCalls::kLoad, [this] { Load(); });
+  table.On(controllerCalls::kSave, [this] { Save(); });
+  table.On(controllerCalls::kRestoreCustomers, [this] { RestoreCustomers(); });
+  table.On(controllerCalls::kSaveCustomers, [this] { SaveCustomers(); });
+  table.OnInt(controllerCalls::kCreateBackGroundCustomer,
+              [this](int num) { CreateBackGroundCustomer(num); });
+  table.On(controllerCalls::kCalcNextSpanTime, [this] { CalcNextSpanTime(); });
+}
+
 void customerManager::Awake() {
   for (size_t i = 0; i < paramList.size(); ++i) paramList[i].ID = static_cast<int>(i);
   LoadTextures();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -21,9 +22,9 @@ class StoryProgress;
 // satisfaction and collection flags; the twelve places and who holds them; the arrival timer;
 // who comes in next; satisfaction and story openings; and the customers who came while the
 // app was away. Every customer object takes its identity and place from here.
-class customerManager : public engine::Behaviour<customerManager> {
+class customerManager : public engine::Behaviour<customerManager>, public EmptyPlaces {
  public:
-  static constexpr const char* kObjectName = "customerManager";
+  static constexpr const char* kObjectName = controllerCalls::kCustomerManager;
   static constexpr int customerMax = 10;
   static constexpr int placeMax = 12;
   static constexpr int SATISMAX = 100;
@@ -116,7 +117,7 @@ class customerManager : public engine::Behaviour<customerManager> {
   void InitParam(int id, PARAM*& param);
   void Bye(int id);
   bool hasEmptyPlace() const { return GetEmptyPlace() > 0; }
-  int GetEmptyPlace() const;
+  int GetEmptyPlace() const override;
   int GetPlaceNum() const;
   int GetIsUsedPlaceNum() const;
   void EnablePlace(int placeIndex);
@@ -156,6 +157,14 @@ class customerManager : public engine::Behaviour<customerManager> {
 
   // False when a sheet was broken: the game is stopping and nothing is saved.
   bool loaded() const { return loaded_; }
+  // The guests who were in the diner when it was last saved take their places again; the
+  // places are rebuilt from them.
+  void RestoreCustomers();
+  // Each guest in the diner saves itself, numbered in the order they are found.
+  void SaveCustomers();
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
 
  private:
   static bool ValidCustomer(int id) { return id >= 0 && id < customerMax; }

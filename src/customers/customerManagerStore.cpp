@@ -1,4 +1,5 @@
-// The roster's saved progress: satisfaction and flags per customer, the places and the count.
+// The roster's saved progress: satisfaction and flags per customer, the places and the count,
+// and the guests who were in the diner.
 #include <limits>
 #include <optional>
 #include <string>
@@ -6,8 +7,11 @@
 
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
+#include "customers/baseCustomer.h"
 #include "customers/customerManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -121,4 +125,33 @@ void customerManager::Load() {
   if (!read.damaged.empty())
     engine::Log::Warning("客の記録の一部が読めませんでした（" + std::to_string(read.damaged.size()) + "件、最初は " +
                          read.damaged.front() + "）。読めた記録から続けます。");
+}
+
+void customerManager::RestoreCustomers() {
+  int saved = GetCustomerNow();
+  int places = GetPlaceNum();
+  if (saved < 0 || saved > places) {
+    engine::Log::Warning("saved customer count " + std::to_string(saved) + " does not fit " +
+                         std::to_string(places) + " places: nobody is restored");
+    SetCustomerNow(0);
+  } else {
+    for (int i = 0; i < saved; ++i) CreateCustomer(i);
+  }
+  // The places are rebuilt from the customers that are staying, not from the saved table.
+  ClearPlace();
+  for (auto& entry : paramList) entry.isInShop = false;
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(kCustomerTag)) {
+    auto* customer = object->GetComponent<baseCustomer>();
+    if (!customer || object->destroyed() || customer->GetState() == baseCustomer::STATE::OUT)
+      continue;
+    ForceUsePlace(customer->placeIndex, customer->param->ID);
+    paramList[static_cast<size_t>(customer->param->ID)].isInShop = true;
+  }
+}
+
+void customerManager::SaveCustomers() {
+  int i = 0;
+  for (engine::GameObject* object : world().FindGameObjectsWithTag(kCustomerTag))
+    if (auto* customer = object->GetComponent<baseCustomer>(); customer && !customer->removed())
+      customer->Save(i++);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "core/ControllerCalls.h"
 #include "core/ExecManager.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
@@ -59,7 +60,9 @@ void cookPointManager::RegisterMessages(engine::MessageTable& table) {
   // While the game runs, points return frame by frame (Update); the task's spans are ignored.
   table.OnInt(ExecManager::kExecMany, [](int) {});
   table.OnInt(ExecManager::kExecFromLoadMany, [this](int spans) { ExecFromLoadMany(spans); });
-  table.On("FullRecover", [this] { FullRecover(); });
+  table.On(controllerCalls::kLoad, [this] { Load(); });
+  table.On(controllerCalls::kSave, [this] { Save(); });
+  table.On(controllerCalls::kFullRecover, [this] { FullRecover(); });
   table.On("AddMaxLife", [this] { AddMaxLife(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -16,7 +17,7 @@ class Text;
 // bar shows them as "09/15", the time until the pool is full as "04:48", and a gauge.
 class cookPointManager : public engine::Behaviour<cookPointManager> {
  public:
-  static constexpr const char* kObjectName = "cookPointManager";
+  static constexpr const char* kObjectName = controllerCalls::kCookPointManager;
   static constexpr int LIFEMAX = 44;  // the maximum never grows past this
   static constexpr const char* kLifeMax = "lifeMax";
   static constexpr const char* kLifeNow = "lifeNow";

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/ClassWide.h"
+#include "core/ControllerCalls.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "core/PerformanceManager.h"
@@ -165,6 +166,12 @@ void foodManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   // The mark is described with the catalogue but sits on the food menu icon.
   link("menuIcon", [this](engine::GameObject* o) { menuIcon_ = o; });
   link("tableFood", [this](engine::GameObject* o) { tableFood = o; });
+}
+
+// The controller loads and saves the dishes by name, in its fixed order.
+void foodManager::RegisterMessages(engine::MessageTable& table) {
+  table.On(controllerCalls::kLoad, [this] { Load(); });
+  table.On(controllerCalls::kSave, [this] { Save(); });
 }
 
 void foodManager::Awake() {

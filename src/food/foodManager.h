@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -34,7 +35,7 @@ class TableGuest {
 // unlock the dishes that grow out of it, and every level-up and unlock goes to the notices.
 class foodManager : public engine::Behaviour<foodManager> {
  public:
-  static constexpr const char* kObjectName = "foodManager";
+  static constexpr const char* kObjectName = controllerCalls::kFoodManager;
   // The dish list's type filter. Each opening of the list is a new copy of its window, so the
   // choice is kept here for as long as the app runs.
   int listFilter = static_cast<int>(FOODTYPE::ALL);
@@ -137,6 +138,9 @@ class foodManager : public engine::Behaviour<foodManager> {
 
   // False when a sheet was broken: the game is stopping and the catalogue is empty.
   bool loaded() const { return loaded_; }
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
 
  private:
   bool ValidId(int id) const;

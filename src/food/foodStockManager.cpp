@@ -60,6 +60,12 @@ void foodStockManager::Configure(engine::Config& config, engine::SceneLinks& lin
   link("foodTimerTemplate", foodTimerTemplate);
 }
 
+// The controller loads and saves the stock by name, in its fixed order.
+void foodStockManager::RegisterMessages(engine::MessageTable& table) {
+  table.On(controllerCalls::kLoad, [this] { Load(); });
+  table.On(controllerCalls::kSave, [this] { Save(); });
+}
+
 void foodStockManager::Awake() { RegisterInspection(); }
 
 int foodStockManager::GetStockMax() const { return 2 * counterTables::TableNum(world()) + 2; }

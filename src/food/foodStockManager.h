@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "guidance/tutorialManager.h"
@@ -24,7 +25,7 @@ class foodStockManager : public engine::Behaviour<foodStockManager>, public Dish
  public:
   static constexpr int stockMax = 6;
   static constexpr int ORDERMAX = 3;
-  static constexpr const char* kObjectName = "foodStockManager";
+  static constexpr const char* kObjectName = controllerCalls::kFoodStockManager;
   // The layer of the dishes on the counter: over the counter, under the customers and their
   // bubbles, which must stay on top of it to be tapped.
   static constexpr const char* kCounterDishes = "counterDishes";
@@ -73,6 +74,9 @@ class foodStockManager : public engine::Behaviour<foodStockManager>, public Dish
   // Saved stock and queue, called by the game controller.
   void Save();
   void Load();
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
 
  private:
   // Dish and portions of each slot, as they are or as they will be.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -21,7 +22,7 @@ class World;
 // a stock place counted from the first, -1 where there is none.
 class DishStock {
  public:
-  static constexpr const char* kObjectName = "foodStockManager";
+  static constexpr const char* kObjectName = controllerCalls::kFoodStockManager;
   virtual int GetFoodIDfromFirst(int number) const = 0;
 
  protected:

@@ -11,6 +11,7 @@
 #include "presentation/Swipe.h"
 #include "presentation/TapDelete.h"
 #include "presentation/TapStartMove.h"
+#include "presentation/Title.h"
 #include "presentation/baseButton.h"
 #include "presentation/baseMenuIcon.h"
 #include "presentation/baseWindow.h"
@@ -47,4 +48,5 @@ void AddPresentationTypes(engine::ComponentTypes& types) {
   types.Add<inverseRotate>("inverseRotate");
   types.Add<baseButton>("baseButton");
   types.Add<ReviewWindow>("ReviewWindow");
+  types.Add<Title>("Title");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextTable.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -14,9 +15,9 @@ class SceneLinks;
 
 // The string table of every player-facing text that is not dish or customer data: a key, a
 // Japanese and a Chinese text. The language is a setting ("language": JPN or CHN).
-class localizeManager : public engine::Behaviour<localizeManager> {
+class localizeManager : public engine::Behaviour<localizeManager>, public TextTable {
  public:
-  static constexpr const char* kObjectName = "localizeManager";
+  static constexpr const char* kObjectName = TextTable::kObjectName;
   enum class LANGUAGE { JPN = 0, CHN = 1, MAX = 2 };
   static constexpr const char* kSheet = "Data/localizeText";
 
@@ -28,7 +29,7 @@ class localizeManager : public engine::Behaviour<localizeManager> {
   void Start() override;
 
   // The text of `key` in the current language; the key itself when the table lacks it.
-  std::string GetString(std::string_view key);
+  std::string GetString(std::string_view key) override;
   bool loaded() const { return loaded_; }
   // Loads the table now if it has not been loaded (labels may ask before Start).
   void EnsureLoaded();

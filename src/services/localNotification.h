@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ class SceneLinks;
 
 // The reminder that the diner has free seats (on "localNotification"), scheduled through the
 // world's notification service when the app leaves and cancelled when it returns.
-class localNotification : public engine::Behaviour<localNotification> {
+class localNotification : public engine::Behaviour<localNotification>, public LocalReminder {
  public:
-  static constexpr const char* kObjectName = "localNotification";
+  static constexpr const char* kObjectName = LocalReminder::kObjectName;
 
   // Localization keys of the texts by tag; the first is the text shown (localized on creation).
   std::vector<std::string> message{"notification_freeSeats", "notification_waiting"};
@@ -25,7 +26,7 @@ class localNotification : public engine::Behaviour<localNotification> {
   void Awake() override;
 
   // Cancels every pending reminder, then schedules this one if allowed and due later.
-  void addLocalNotification(int tag, int seconds);
-  void CancelLocalNotification();
-  void SetNotifitationMode(bool mode);
+  void addLocalNotification(int tag, int seconds) override;
+  void CancelLocalNotification() override;
+  void SetNotifitationMode(bool mode) override;
 };

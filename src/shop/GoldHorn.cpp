@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ControllerCalls.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -34,6 +35,11 @@ void GoldHorn::Configure(engine::Config& config, engine::SceneLinks&) {
   config.Read("canGetXP", canGetXP);
   config.Read("limitTime", limitTime);
   config.Read("moveSpeed", moveSpeed);
+}
+
+// The controller's coin shower pays no experience.
+void GoldHorn::RegisterMessages(engine::MessageTable& table) {
+  table.OnInt(controllerCalls::kSetCanGetXP, [this](int can) { canGetXP = can != 0; });
 }
 
 void GoldHorn::Start() {

@@ -33,6 +33,9 @@ class GoldHorn : public engine::Behaviour<GoldHorn> {
   void Start() override;
   void Update() override;
 
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
+
  private:
   void PayOut();
 };

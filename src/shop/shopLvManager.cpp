@@ -48,6 +48,13 @@ void shopLvManager::Configure(engine::Config& config, engine::SceneLinks& links)
   link("levelUpInfo", [this](engine::GameObject* o) { levelUpInfo = o; });
 }
 
+// The controller's calls, by name: its fixed load and save orders, and new lifetime earnings.
+void shopLvManager::RegisterMessages(engine::MessageTable& table) {
+  table.On(controllerCalls::kLoad, [this] { Load(); });
+  table.On(controllerCalls::kSave, [this] { Save(); });
+  table.On(controllerCalls::kUpdateXP, [this] { UpdateXP(false); });
+}
+
 void shopLvManager::Awake() { RegisterInspection(); }
 
 void shopLvManager::Start() { SetUI(); }

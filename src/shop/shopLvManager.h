@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -17,9 +18,9 @@ class Text;
 // The shop level: derived from the lifetime earnings through a fixed table of thresholds,
 // shown in the top bar. Each level gained raises the cook-point maximum, refreshes the
 // equipment new marks and is celebrated (unless it was found while loading).
-class shopLvManager : public engine::Behaviour<shopLvManager> {
+class shopLvManager : public engine::Behaviour<shopLvManager>, public ShopLevel {
  public:
-  static constexpr const char* kObjectName = "shopLvManager";
+  static constexpr const char* kObjectName = controllerCalls::kShopLvManager;
   static constexpr const char* kLvKey = "shopLvManagerLv";
   static constexpr int shopLvMax = 30;
   static constexpr int kLevelUpEffect = 21;
@@ -41,7 +42,7 @@ class shopLvManager : public engine::Behaviour<shopLvManager> {
   void Awake() override;
   void Start() override;
 
-  int GetLv() const { return Lv; }
+  int GetLv() const override { return Lv; }
   // One check for a level gained (at most one level per call); true if one was.
   bool UpdateXP(bool isLoad);
   int GetBaseXP() const;
@@ -50,6 +51,9 @@ class shopLvManager : public engine::Behaviour<shopLvManager> {
   // Called by the game controller in its fixed order.
   void Save();
   void Load();
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
 
  private:
   int Threshold() const { return shopLvValue[static_cast<size_t>(Lv - 1)]; }

@@ -38,6 +38,12 @@ void eventDataManager::Configure(engine::Config& config, engine::SceneLinks& lin
                  config.where() + "/zukan_Customer");
 }
 
+// The controller loads and saves the story data by name, in its fixed order.
+void eventDataManager::RegisterMessages(engine::MessageTable& table) {
+  table.On(controllerCalls::kLoad, [this] { Load(); });
+  table.On(controllerCalls::kSave, [this] { Save(); });
+}
+
 void eventDataManager::Awake() {
   LoadTitles();
   // The scripts are fixed data: the story can be told even before the controller loads the

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "core/ControllerCalls.h"
 #include "customers/StoryProgress.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class eventDataManager : public engine::Behaviour<eventDataManager>, public Stor
   static constexpr int customerEventMax = 10;
   static constexpr int customerMax = 10;
 
-  static constexpr const char* kObjectName = StoryProgress::kObjectName;
+  static constexpr const char* kObjectName = controllerCalls::kEventDataManager;
   static constexpr const char* kScriptSheet = "Data/eventData";  // + 1..9
   static constexpr const char* kTitleSheet = "Data/eventTitle";
   static constexpr const char* kCanvas = "Canvas";
@@ -110,6 +111,9 @@ class eventDataManager : public engine::Behaviour<eventDataManager>, public Stor
 
   // The story points of every opened customer event together.
   int StoryPoints() const;
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override;
 
  private:
   static bool ValidChar(int c) { return c >= 0 && c < charMax; }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreWorld.h"
+#include "core/ControllerCalls.h"
 #include "core/RandomEntry.h"
 #include "core/TimeManager.h"
 #include "core/gameManager.h"
@@ -11,6 +12,21 @@
 #include "services/localNotification.h"
 
 namespace {
+
+// A stand-in for a manager above the core: writes "object:message" into a list it shares with
+// the other stand-ins for each load or save call of the controller it receives.
+class CallOrder : public engine::Behaviour<CallOrder> {
+ public:
+  std::vector<std::string>* calls = nullptr;
+
+ protected:
+  void RegisterMessages(engine::MessageTable& table) override {
+    using namespace controllerCalls;
+    for (const char* message : {kLoad, kSave, kRestoreCustomers, kSaveCustomers})
+      table.On(message,
+               [this, message] { calls->push_back(gameObject()->name() + ":" + message); });
+  }
+};
 
 // The controller with the objects it reaches: the canvas and the timer group, the picker of
 // the rewarded present, and templates whose copies note their messages.
@@ -268,6 +284,44 @@ TEST_F(gameManagerTest, ASavedFeverRestartsTheTimerFromItsOwnState) {
   gm->SaveAll();
   EXPECT_EQ(Received(timers_, "fever(Clone)"), (std::vector<std::string>{"Load", "Save"}));
   EXPECT_EQ(Committed()["isFeverMode"], "True");
+}
+
+// The managers above the core are called by the names of their objects, in the controller's
+// fixed orders, whatever the order their objects were made in; one that is missing or inactive
+// is named in the log and the others still load.
+TEST_F(gameManagerTest, TheManagersAboveTheCoreLoadAndSaveInTheFixedOrder) {
+  std::vector<std::string> calls;
+  for (const char* name : {"shopLvManager", "cookPointManager", "foodStockManager",
+                           "customerManager", "foodManager", "eventDataManager"})
+    Add<CallOrder>(name, [&](CallOrder& c) { c.calls = &calls; });
+  store().SetInt("Help", 1);
+  gameManager* gm = Start();
+  EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Load", "foodManager:Load",
+                                             "customerManager:Load", "foodStockManager:Load",
+                                             "customerManager:RestoreCustomers",
+                                             "cookPointManager:Load", "shopLvManager:Load"}));
+  calls.clear();
+  gm->SaveAll();
+  EXPECT_EQ(calls, (std::vector<std::string>{"eventDataManager:Save", "foodManager:Save",
+                                             "customerManager:Save",
+                                             "customerManager:SaveCustomers", "shopLvManager:Save",
+                                             "cookPointManager:Save", "foodStockManager:Save"}));
+
+  Restart();
+  calls.clear();
+  for (const char* name :
+       {"eventDataManager", "foodManager", "customerManager", "cookPointManager", "shopLvManager"})
+    Add<CallOrder>(name, [&](CallOrder& c) { c.calls = &calls; });
+  Add<CallOrder>("foodStockManager", [&](CallOrder& c) { c.calls = &calls; })
+      ->gameObject()
+      ->SetActive(false);
+  log_.Clear();
+  Start();
+  EXPECT_TRUE(Logged("foodStockManagerが見つかりません。"));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"eventDataManager:Load", "foodManager:Load",
+                                      "customerManager:Load", "customerManager:RestoreCustomers",
+                                      "cookPointManager:Load", "shopLvManager:Load"}));
 }
 
 }  // namespace

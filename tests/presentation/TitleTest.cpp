@@ -1,4 +1,4 @@
-#include "core/Title.h"
+#include "presentation/Title.h"
 
 #include <gtest/gtest.h>
 
