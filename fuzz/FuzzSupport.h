@@ -44,7 +44,8 @@ class Scratch {
   }
   std::filesystem::path Write(std::string_view name, std::string_view bytes) {
     std::filesystem::path file = path_ / name;
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   PreferenceStore::Bind(nullptr, scratch.Path(), std::string(kKeyConstant), std::string(kDeviceId));
   if (mode == 2)
-    fuzz::Require(PreferenceStore::serializedInput() == text, "the cipher gives back the plain text");
+    fuzz::Require(PreferenceStore::serializedInput() == text,
+                  "the cipher gives back the plain text");
   std::vector<std::string> keys;
   for (const auto& [key, value] : PreferenceStore::legacyTable()) keys.push_back(key);
   for (const std::string& key : keys) {

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const std::string& token : *tokens) {
       if (auto seconds = ScriptText::ParseDuration(token))
-        fuzz::Require(std::isfinite(*seconds) && *seconds >= 0, "a duration is finite and not negative");
+        fuzz::Require(std::isfinite(*seconds) && *seconds >= 0,
+                      "a duration is finite and not negative");
       int whole = 0;
       float number = 0;
       engine::ParseIntArg(token, &whole);

@@ -1,11 +1,12 @@
 // A settings file of any bytes. Reading it never crashes and reports problems exactly when it
 // fails; what it holds, written out by Describe, reads back the same; and with every setting
 // marked secret, no log line ever shows a value, whatever type it is read as.
+#include "engine/Settings.h"
+
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/Settings.h"
 
 namespace {
 
