@@ -3,5 +3,5 @@
 cd "$(dirname "$0")"
 source tools/setup/common.sh
 install_missing_packages
-configure_and_build build
+configure_and_build build . "$(werror_option)"
 exec ./build/diner "$@"

@@ -64,8 +64,10 @@ std::optional<double> ParseDuration(std::string_view text) {
     return std::nullopt;
   char* end = nullptr;
   double value = std::strtod(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || !std::isfinite(value)) return std::nullopt;
-  return value * factor;
+  // A number of 300 digits is finite, but not once it is counted in seconds.
+  double seconds = value * factor;
+  if (end != digits.c_str() + digits.size() || !std::isfinite(seconds)) return std::nullopt;
+  return seconds;
 }
 
 std::optional<double> ParsePlayTime(std::string_view text, std::string* problem) {

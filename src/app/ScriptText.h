@@ -12,8 +12,8 @@ namespace ScriptText {
 // a quote); a "#" outside quotes starts a comment. Nothing, with a reason, for an open quote.
 std::optional<std::vector<std::string>> Tokenize(std::string_view line, std::string* problem);
 
-// "2.5s", "95m", "3h", "2d", "500ms", or a plain number of seconds. Nothing if malformed or
-// negative.
+// "2.5s", "95m", "3h", "2d", "500ms", or a plain number of seconds. Nothing if malformed,
+// negative, or too large for a finite number of seconds.
 std::optional<double> ParseDuration(std::string_view text);
 
 // The longest stretch of play one command may ask for (run, play, frames, a run-until timeout,

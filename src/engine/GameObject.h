@@ -13,7 +13,7 @@
 namespace engine {
 
 class World;
-class Scene;
+struct Scene;
 
 // A named node of a scene: place in the hierarchy, transform, activity and components.
 // Created and destroyed only through World.

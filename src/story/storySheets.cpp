@@ -33,12 +33,15 @@ bool ReadScript(const engine::DataSheet& sheet, std::vector<eventDataManager::TA
   std::string problem;
   for (size_t row = 0; row < sheet.rowCount(); ++row) {
     eventDataManager::TALKDATA line;
-    line.eventID = static_cast<int>(std::trunc(sheet.Float(row, "eventID", &problem))) - 1;
+    // Some sheets write "3.0"; the range is checked on the number as written, since a huge one
+    // (or "nan") has no whole-number value at all.
+    float eventID = sheet.Float(row, "eventID", &problem);
     line.face = sheet.Text(row, "face", &problem);
     line.talker = sheet.Text(row, "talker", &problem);
     line.message = WithLineBreaks(sheet.Text(row, "message", &problem));
-    if (problem.empty() && (line.eventID < 0 || line.eventID >= eventDataManager::eventMax))
+    if (problem.empty() && !(eventID >= 1 && eventID < eventDataManager::eventMax + 1))
       problem = sheet.ErrorAt(row, "eventID", "events are numbered 1..14");
+    line.eventID = problem.empty() ? static_cast<int>(std::trunc(eventID)) - 1 : 0;
     if (!problem.empty()) {
       if (error) *error = problem;
       return false;

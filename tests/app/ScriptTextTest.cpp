@@ -42,6 +42,8 @@ TEST(ScriptText, ParsesDurations) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ScriptText::ParseDuration(c.text), c.seconds);
   }
+  // Finite as a number of days, infinite as seconds.
+  EXPECT_EQ(ScriptText::ParseDuration(std::string(308, '9') + "d"), std::nullopt);
 }
 
 TEST(ScriptText, PlayTimesGoUpToAWeek) {

@@ -112,7 +112,8 @@ TEST_F(VisitStore, AnEatingCustomerComesBackWithItsDishesGaugeAndPendingOrder) {
   ASSERT_NE(bubble, nullptr);
   EXPECT_EQ(bubble->GetComponent<MessageLog>()->received,
             std::vector<std::string>{"SetRequest:" + std::to_string(pending)});
-  for (const auto& slot : Snapshot()["stock"])
+  nlohmann::json stock = Snapshot()["stock"];
+  for (const auto& slot : stock)
     EXPECT_EQ(slot["reserveNum"], slot["foodID"] == pending ? 1 : 0) << slot;
 }
 

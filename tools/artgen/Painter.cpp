@@ -1,6 +1,10 @@
 #include "Painter.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
 
 namespace artgen {
 
@@ -173,7 +177,22 @@ void Painter::woodPlanks(double x, double y, double w, double h, double plank, c
   }
 }
 
+// cairo and fontconfig keep every font they load in caches of their own, which they release
+// only when asked; a process that never asks ends with them on its heap, as leaks to a leak
+// checker. So the first text drawn arranges for them to be emptied at exit, once every surface
+// is gone.
+static void releaseFontCachesAtExit() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::atexit([] {
+      cairo_debug_reset_static_data();
+      FcFini();
+    });
+  });
+}
+
 static void selectFont(cairo_t* cr, double size, bool bold) {
+  releaseFontCachesAtExit();
   cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);

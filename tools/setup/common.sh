@@ -1,4 +1,5 @@
-# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Shared by run.sh, test.sh and the scripts under tools/: install what is missing, then configure
+# and build.
 set -euo pipefail
 
 PACKAGES=(
@@ -7,8 +8,21 @@ PACKAGES=(
   libcairo2-dev libfontconfig-dev fonts-noto-cjk nettle-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  ccache python3 clang libclang-rt-dev
+  git ccache python3 clang libclang-rt-dev clang-format
 )
+
+# Root runs the command itself; anyone else goes through sudo, which resets the environment, so
+# variables are passed on the command line.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env "$@"
+  elif command -v sudo > /dev/null; then
+    sudo env "$@"
+  else
+    echo "Installing needs root: run this as root, or install sudo." >&2
+    return 1
+  fi
+}
 
 install_missing_packages() {
   local missing=()
@@ -17,16 +31,21 @@ install_missing_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  as_root apt-get update -qq
+  as_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
+# configure_and_build DIR [SOURCE [CMAKE_OPTION...]]: configures DIR from SOURCE (the repository
+# by default) with the options given, then builds it. Configuring again takes a fraction of a
+# second and keeps the options what the caller says.
 configure_and_build() {
-  local dir=$1
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  fi
+  local dir=$1 source=${2:-.}
+  cmake -S "$source" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:3}" > /dev/null
   cmake --build "$dir" --parallel
+}
+
+# Warnings are errors under CI (which sets CI=true), not in a player's build, where a newer
+# compiler may warn about something new.
+werror_option() {
+  if [ "${CI:-}" = true ]; then echo -DDINER_WERROR=ON; else echo -DDINER_WERROR=OFF; fi
 }
