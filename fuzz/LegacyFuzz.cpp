@@ -37,18 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto key = LegacyCipher::MakeKey(kKeyConstant, kDeviceId);
     scratch.Write(PreferenceStore::kSecureFile, LegacyCipher::Encrypt(text, *key));
   }
-  PreferenceStore::Bind(nullptr, scratch.Path(), std::string(kKeyConstant), std::string(kDeviceId));
+  PreferenceStore store(nullptr, scratch.Path(), std::string(kKeyConstant), std::string(kDeviceId));
   if (mode == 2)
-    fuzz::Require(PreferenceStore::serializedInput() == text,
+    fuzz::Require(store.serializedInput() == text,
                   "the cipher gives back the plain text");
   std::vector<std::string> keys;
-  for (const auto& [key, value] : PreferenceStore::legacyTable()) keys.push_back(key);
+  for (const auto& [key, value] : store.legacyTable()) keys.push_back(key);
   for (const std::string& key : keys) {
-    fuzz::Require(PreferenceStore::HasKey(key), "every key read is there");
-    PreferenceStore::GetString(key);
-    PreferenceStore::GetInt(key);
-    PreferenceStore::GetFloat(key);
+    fuzz::Require(store.HasKey(key), "every key read is there");
+    store.GetString(key);
+    store.GetInt(key);
+    store.GetFloat(key);
   }
-  PreferenceStore::Unbind();
   return 0;
 }

@@ -4,6 +4,8 @@
 // made right, which lets the fuzzer reach the entries.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "FuzzSupport.h"
 #include "engine/Crc32.h"
 #include "engine/PlatformPrefs.h"
