@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   PreferenceStore store(nullptr, scratch.Path(), std::string(kKeyConstant), std::string(kDeviceId));
   if (mode == 2)
-    fuzz::Require(store.serializedInput() == text,
-                  "the cipher gives back the plain text");
+    fuzz::Require(store.serializedInput() == text, "the cipher gives back the plain text");
   std::vector<std::string> keys;
   for (const auto& [key, value] : store.legacyTable()) keys.push_back(key);
   for (const std::string& key : keys) {

@@ -10,7 +10,9 @@
 void eatTimer::Configure(engine::Config& config, engine::SceneLinks& links) {
   std::string bar;
   config.Read("gauge", bar);
-  if (!bar.empty()) links.Object(bar, [this](engine::GameObject* o) { gauge = o; }, config.where() + "/gauge");
+  if (!bar.empty())
+    links.Object(
+        bar, [this](engine::GameObject* o) { gauge = o; }, config.where() + "/gauge");
 }
 
 void eatTimer::RemapReferences(const engine::CloneMap& map) { map.Remap(gauge); }

@@ -12,12 +12,14 @@ void placeFurniture::Configure(engine::Config& config, engine::SceneLinks& links
   std::vector<std::string> names;
   config.Read("placeTable", names);
   if (names.size() != placeTable.size()) {
-    config.Error("placeTable", "expected one table for each of the " + std::to_string(placeTable.size()) + " places");
+    config.Error("placeTable", "expected one table for each of the " +
+                                   std::to_string(placeTable.size()) + " places");
     return;
   }
   for (size_t i = 0; i < names.size(); ++i)
-    links.Object(names[i], [this, i](engine::GameObject* o) { placeTable[i] = o; },
-                 config.where() + "/placeTable/" + std::to_string(i));
+    links.Object(
+        names[i], [this, i](engine::GameObject* o) { placeTable[i] = o; },
+        config.where() + "/placeTable/" + std::to_string(i));
 }
 
 void placeFurniture::Update() {
@@ -33,6 +35,7 @@ void placeFurniture::Show(const customerManager& roster) {
     for (size_t i = 0; i < built.size(); ++i)
       if (built[i] == showing && placeTable[i]) placeTable[i]->SetActive(showing);
   for (size_t i = 0; i < built.size(); ++i)
-    if (engine::GameObject* chair = roster.GetChairTransform(static_cast<int>(i))) chair->SetActive(built[i]);
+    if (engine::GameObject* chair = roster.GetChairTransform(static_cast<int>(i)))
+      chair->SetActive(built[i]);
   shown_ = built;
 }

@@ -13,14 +13,20 @@
 namespace sceneFields {
 
 template <class T>
-void Link(engine::Config& config, engine::SceneLinks& links, const char* field, engine::Ref<T>& out) {
+void Link(engine::Config& config, engine::SceneLinks& links, const char* field,
+          engine::Ref<T>& out) {
   std::string name;
   config.Read(field, name);
   if (name.empty()) return;
-  links.Object(name, [&out](engine::GameObject* o) {
-    if constexpr (std::is_same_v<T, engine::GameObject>) out = o;
-    else out = o->GetComponent<T>();
-  }, config.where() + "/" + field);
+  links.Object(
+      name,
+      [&out](engine::GameObject* o) {
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+          out = o;
+        else
+          out = o->GetComponent<T>();
+      },
+      config.where() + "/" + field);
 }
 
 // A fixed number of references, named in a list; any other length is reported.
@@ -30,12 +36,18 @@ void LinkAll(engine::Config& config, engine::SceneLinks& links, const char* fiel
   config.Read(field, names);
   if (names.empty()) return;
   if (names.size() != out.size())
-    return config.Error(field, "expected " + std::to_string(out.size()) + " names, found " + std::to_string(names.size()));
+    return config.Error(field, "expected " + std::to_string(out.size()) + " names, found " +
+                                   std::to_string(names.size()));
   for (size_t i = 0; i < names.size(); ++i)
-    links.Object(names[i], [&out, i](engine::GameObject* o) {
-      if constexpr (std::is_same_v<T, engine::GameObject>) out[i] = o;
-      else out[i] = o->GetComponent<T>();
-    }, config.where() + "/" + field);
+    links.Object(
+        names[i],
+        [&out, i](engine::GameObject* o) {
+          if constexpr (std::is_same_v<T, engine::GameObject>)
+            out[i] = o;
+          else
+            out[i] = o->GetComponent<T>();
+        },
+        config.where() + "/" + field);
 }
 
 }  // namespace sceneFields

@@ -17,10 +17,13 @@ void cookButton::Configure(engine::Config& config, engine::SceneLinks& links) {
   std::string window;
   config.Read("cookWindow", window);
   if (!window.empty())
-    links.Object(window, [this](engine::GameObject* o) { cookWindow = o; }, config.where() + "/cookWindow");
+    links.Object(
+        window, [this](engine::GameObject* o) { cookWindow = o; }, config.where() + "/cookWindow");
 }
 
-void cookButton::RegisterMessages(engine::MessageTable& table) { table.On(kOnClick, [this] { OnClick(); }); }
+void cookButton::RegisterMessages(engine::MessageTable& table) {
+  table.On(kOnClick, [this] { OnClick(); });
+}
 
 int cookButton::FoodID() const {
   const foodNode* row = gameObject()->GetComponentInParent<foodNode>();
@@ -48,11 +51,12 @@ void cookButton::OnClick() {
     return;
   }
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world()))
+    tutorial->TapButton();
   engine::GameObject* detail = world().Find(kFoodDetail);
   if (!cookWindow || !detail) {
-    engine::Log::Error(std::string("調理ウィンドウを開けません（") + (cookWindow ? kFoodDetail : "cookWindow") +
-                       " がありません）");
+    engine::Log::Error(std::string("調理ウィンドウを開けません（") +
+                       (cookWindow ? kFoodDetail : "cookWindow") + " がありません）");
     return;
   }
   world().Instantiate(cookWindow.get(), detail)->SendMessage(kSetFoodID, foodID_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "core/ControllerCalls.h"
@@ -46,7 +47,8 @@ void cookPointManager::Configure(engine::Config& config, engine::SceneLinks& lin
     config.Read(field, name);
     if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
   };
-  link("recoverTimeText", [this](engine::GameObject* o) { recoverTimeText = o->GetComponent<engine::Text>(); });
+  link("recoverTimeText",
+       [this](engine::GameObject* o) { recoverTimeText = o->GetComponent<engine::Text>(); });
   link("lifeText", [this](engine::GameObject* o) { lifeText = o->GetComponent<engine::Text>(); });
   link("slider", [this](engine::GameObject* o) { slider = o->GetComponent<engine::Slider>(); });
   link("display", [this](engine::GameObject* o) { display_ = o; });
@@ -74,7 +76,8 @@ void cookPointManager::Awake() {
 
 void cookPointManager::Start() {
   setText();
-  if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) task->StartExec(0);
+  if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager))
+    task->StartExec(0);
 }
 
 void cookPointManager::Update() {
@@ -135,7 +138,8 @@ void cookPointManager::AddMaxLife() {
 }
 
 void cookPointManager::ShowEffect(int index) {
-  if (engine::GameObject* effects = world().Find(kEffectManager)) effects->SendMessage(kEntryEffect, index);
+  if (engine::GameObject* effects = world().Find(kEffectManager))
+    effects->SendMessage(kEntryEffect, index);
 }
 
 void cookPointManager::Save() {
@@ -159,11 +163,12 @@ void cookPointManager::RegisterInspection() {
     return nlohmann::json{{"lifeNow", lifeNow}, {"lifeMax", lifeMax}, {"nowTime", nowTime}};
   });
   auto noArgs = [&](const char* name, void (cookPointManager::*op)()) {
-    inspector.AddCommand(name, this, name, [this, op](const std::vector<std::string>& a) -> std::string {
-      if (!a.empty()) return "takes no arguments";
-      (this->*op)();
-      return "";
-    });
+    inspector.AddCommand(name, this, name,
+                         [this, op](const std::vector<std::string>& a) -> std::string {
+                           if (!a.empty()) return "takes no arguments";
+                           (this->*op)();
+                           return "";
+                         });
   };
   noArgs("cookPointManager.FullRecover", &cookPointManager::FullRecover);
   noArgs("cookPointManager.AddMaxLife", &cookPointManager::AddMaxLife);

@@ -13,9 +13,12 @@ void HelpManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("zukanPageMax", zukanPageMax);
   std::string strip;
   config.Read("pageStrip", strip);
-  if (!strip.empty()) links.Object(strip, [this](engine::GameObject* o) { pageStrip = o; }, config.where() + "/pageStrip");
+  if (!strip.empty())
+    links.Object(
+        strip, [this](engine::GameObject* o) { pageStrip = o; }, config.where() + "/pageStrip");
   if (moveTime <= 0) config.Error("moveTime", "must be more than 0 seconds");
-  if (zukanPageMax < 1) config.Error("zukanPageMax", "needs at least one page before the empty one");
+  if (zukanPageMax < 1)
+    config.Error("zukanPageMax", "needs at least one page before the empty one");
 }
 
 void HelpManager::Awake() {

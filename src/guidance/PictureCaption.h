@@ -23,9 +23,13 @@ class PictureCaption : public engine::Behaviour<Derived> {
     config.Read("image", picture);
     config.Read("text", label);
     if (!picture.empty())
-      links.Object(picture, [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); }, config.where() + "/image");
+      links.Object(
+          picture, [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); },
+          config.where() + "/image");
     if (!label.empty())
-      links.Object(label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); }, config.where() + "/text");
+      links.Object(
+          label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); },
+          config.where() + "/text");
   }
   void RemapReferences(const engine::CloneMap& map) override {
     map.Remap(image);

@@ -20,7 +20,9 @@ void infoBoardMove::Configure(engine::Config& config, engine::SceneLinks& links)
     std::string name;
     config.Read(field, name);
     if (!name.empty())
-      links.Object(name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Image>(); }, config.where() + "/" + field);
+      links.Object(
+          name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Image>(); },
+          config.where() + "/" + field);
   };
   linkImage("image", image);
   linkImage("image2", image2);
@@ -28,7 +30,9 @@ void infoBoardMove::Configure(engine::Config& config, engine::SceneLinks& links)
     std::string name;
     config.Read(field, name);
     if (!name.empty())
-      links.Object(name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Text>(); }, config.where() + "/" + field);
+      links.Object(
+          name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Text>(); },
+          config.where() + "/" + field);
   };
   linkText("infoText", infoText);
   linkText("heading", heading);
@@ -45,7 +49,9 @@ void infoBoardMove::Awake() {
   if (!image) image = gameObject()->GetComponent<engine::Image>();
 }
 
-void infoBoardMove::Update() { Move(world().time().deltaTime, classWide(world()).bachan.isStoryStop); }
+void infoBoardMove::Update() {
+  Move(world().time().deltaTime, classWide(world()).bachan.isStoryStop);
+}
 
 void infoBoardMove::Move(float deltaTime, bool storyStop) {
   if (image) image->SetEnabled(!storyStop);
@@ -90,7 +96,10 @@ void infoBoardMove::Move(float deltaTime, bool storyStop) {
 
 void infoBoardMove::PlayJingle() {
   std::string_view name = gameObject()->name();
-  if (name == "addEventInfo(Clone)" || name == "NewCustomerInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_TALK_NEW);
-  else if (name == "addFoodInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_FOOD_NEW);
-  else if (name == "levelUpInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_SHOP_LVUP);
+  if (name == "addEventInfo(Clone)" || name == "NewCustomerInfo(Clone)")
+    PlaySE(world(), SoundManager::SE::JIN_TALK_NEW);
+  else if (name == "addFoodInfo(Clone)")
+    PlaySE(world(), SoundManager::SE::JIN_FOOD_NEW);
+  else if (name == "levelUpInfo(Clone)")
+    PlaySE(world(), SoundManager::SE::JIN_SHOP_LVUP);
 }

@@ -8,8 +8,10 @@
 void levelupEffect::Configure(engine::Config& config, engine::SceneLinks& links) {
   std::string name;
   config.Read("confetti", name);
-  if (name.empty()) return config.Error("confetti", "a level-up effect needs its confetti template");
-  links.Object(name, [this](engine::GameObject* o) { confetti = o; }, config.where() + "/confetti");
+  if (name.empty())
+    return config.Error("confetti", "a level-up effect needs its confetti template");
+  links.Object(
+      name, [this](engine::GameObject* o) { confetti = o; }, config.where() + "/confetti");
 }
 
 void levelupEffect::Start() {

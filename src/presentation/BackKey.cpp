@@ -13,10 +13,14 @@ void BackKey::Configure(engine::Config& config, engine::SceneLinks& links) {
   std::string panel;
   config.Read("backKeyTemplate", panel);
   if (!panel.empty())
-    links.Object(panel, [this](engine::GameObject* o) { backKeyTemplate = o; }, config.where() + "/backKeyTemplate");
+    links.Object(
+        panel, [this](engine::GameObject* o) { backKeyTemplate = o; },
+        config.where() + "/backKeyTemplate");
 }
 
-void BackKey::RegisterMessages(engine::MessageTable& table) { table.On(kTapAppliEnd, [this] { TapAppliEnd(); }); }
+void BackKey::RegisterMessages(engine::MessageTable& table) {
+  table.On(kTapAppliEnd, [this] { TapAppliEnd(); });
+}
 
 void BackKey::OnEnable() { WatchBackKey(); }
 

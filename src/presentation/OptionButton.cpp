@@ -14,7 +14,8 @@
 namespace {
 
 void ShowOff(const engine::Ref<engine::GameObject>& button) {
-  if (auto* picture = button ? button->GetComponent<switchImage>() : nullptr) picture->SetOffImage();
+  if (auto* picture = button ? button->GetComponent<switchImage>() : nullptr)
+    picture->SetOffImage();
 }
 
 }  // namespace
@@ -23,7 +24,9 @@ void OptionButton::Configure(engine::Config& config, engine::SceneLinks& links) 
   auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
     std::string name;
     config.Read(field, name);
-    if (!name.empty()) links.Object(name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
+    if (!name.empty())
+      links.Object(
+          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
   };
   link("helpTemplate", helpTemplate);
   link("bgmButtonObj", bgmButtonObj);
@@ -78,7 +81,8 @@ void OptionButton::TapSeButton() {
 
 void OptionButton::TapPushButton() {
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (gameManager* game = scriptManager::Get<gameManager>(world())) game->SetIsPush(!game->GetIsPush());
+  if (gameManager* game = scriptManager::Get<gameManager>(world()))
+    game->SetIsPush(!game->GetIsPush());
 }
 
 void OptionButton::TapHelpButton() {
@@ -98,7 +102,8 @@ void OptionButton::TapSctButton() {
 }
 
 void OptionButton::TapPrivacyPolicyButton() {
-  if (gameManager* game = scriptManager::Get<gameManager>(world())) OpenPage(game->GetPrivacyPolicyUrl());
+  if (gameManager* game = scriptManager::Get<gameManager>(world()))
+    OpenPage(game->GetPrivacyPolicyUrl());
 }
 
 void OptionButton::OpenPage(const std::string& url) {

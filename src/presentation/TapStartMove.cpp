@@ -11,7 +11,9 @@ void TapStartMove::Configure(engine::Config& config, engine::SceneLinks& links) 
   std::string name;
   config.Read("image", name);
   if (!name.empty())
-    links.Object(name, [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); }, config.where() + "/image");
+    links.Object(
+        name, [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); },
+        config.where() + "/image");
 }
 
 void TapStartMove::RemapReferences(const engine::CloneMap& map) { map.Remap(image); }

@@ -39,7 +39,8 @@ void baseMenuIcon::Configure(engine::Config& config, engine::SceneLinks& links) 
   std::string window, icon;
   config.Read("openWindow", window);
   if (!window.empty())
-    links.Object(window, [this](engine::GameObject* o) { openWindow = o; }, config.where() + "/openWindow");
+    links.Object(
+        window, [this](engine::GameObject* o) { openWindow = o; }, config.where() + "/openWindow");
   config.Read("iconType", icon);
   if (icon.empty()) return;
   for (const MenuWindow& w : kMenuWindows)
@@ -50,12 +51,15 @@ void baseMenuIcon::Configure(engine::Config& config, engine::SceneLinks& links) 
   config.Error("iconType", "expected FOOD, CUSTOMER, BUILD or OPTION, found " + icon);
 }
 
-void baseMenuIcon::RegisterMessages(engine::MessageTable& table) { table.On(kOnClick, [this] { OnClick(); }); }
+void baseMenuIcon::RegisterMessages(engine::MessageTable& table) {
+  table.On(kOnClick, [this] { OnClick(); });
+}
 
 void baseMenuIcon::OnClick() {
   if (world().Find(WindowName(iconType))) return;
   if (!openWindow) {
-    engine::Log::Info(std::string("menu icon ") + IconName(iconType) + ": its window is not in the game yet");
+    engine::Log::Info(std::string("menu icon ") + IconName(iconType) +
+                      ": its window is not in the game yet");
     return;
   }
   for (const MenuWindow& w : kMenuWindows) {

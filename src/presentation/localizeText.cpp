@@ -10,7 +10,9 @@ void localizeText::Configure(engine::Config& config, engine::SceneLinks& links) 
   std::string label;
   config.Read("text", label);
   if (!label.empty())
-    links.Object(label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); }, config.where());
+    links.Object(
+        label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); },
+        config.where());
 }
 
 void localizeText::Awake() { TranslateText(); }

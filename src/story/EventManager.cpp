@@ -44,16 +44,23 @@ void EventManager::Configure(engine::Config& config, engine::SceneLinks& links) 
   auto object = [&](const char* field, engine::Ref<engine::GameObject>& out) {
     std::string name;
     config.Read(field, name);
-    if (!name.empty()) links.Object(name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
+    if (!name.empty())
+      links.Object(
+          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
   };
   auto pair = [&](const char* field, std::vector<std::string>& names, auto assign) {
     config.Read(field, names);
-    if (names.size() != 2) return config.Error(field, "expected two objects: the left side, then the right side");
+    if (names.size() != 2)
+      return config.Error(field, "expected two objects: the left side, then the right side");
     for (size_t i = 0; i < 2; ++i)
-      links.Object(names[i], [assign, i](engine::GameObject* o) { assign(i, o); }, config.where() + "/" + field);
+      links.Object(
+          names[i], [assign, i](engine::GameObject* o) { assign(i, o); },
+          config.where() + "/" + field);
   };
-  pair("messageWindowTemplate", windowNames_, [this](size_t i, engine::GameObject* o) { messageWindowTemplate[i] = o; });
-  pair("face", faceNames_, [this](size_t i, engine::GameObject* o) { face[i] = o->GetComponent<engine::Image>(); });
+  pair("messageWindowTemplate", windowNames_,
+       [this](size_t i, engine::GameObject* o) { messageWindowTemplate[i] = o; });
+  pair("face", faceNames_,
+       [this](size_t i, engine::GameObject* o) { face[i] = o->GetComponent<engine::Image>(); });
   object("tanzakuButton", tanzakuButton);
   object("endingButton", endingButton);
   object("finishButton", finishButton);
@@ -62,11 +69,13 @@ void EventManager::Configure(engine::Config& config, engine::SceneLinks& links) 
   std::string label;
   config.Read("nameText", label);
   if (!label.empty())
-    links.Object(label, [this](engine::GameObject* o) { nameText = o->GetComponent<engine::Text>(); },
-                 config.where() + "/nameText");
+    links.Object(
+        label, [this](engine::GameObject* o) { nameText = o->GetComponent<engine::Text>(); },
+        config.where() + "/nameText");
   config.Read("talkSpeed", talkSpeed);
   config.Read("talkLength", talkLength);
-  if (talkSpeed < 0 || talkLength <= 0) config.Error("talkSpeed", "talkSpeed must be >= 0 and talkLength > 0");
+  if (talkSpeed < 0 || talkLength <= 0)
+    config.Error("talkSpeed", "talkSpeed must be >= 0 and talkLength > 0");
 }
 
 void EventManager::RemapReferences(const engine::CloneMap& map) {
@@ -109,7 +118,8 @@ void EventManager::SetEventData(int charID, int eventID) {
     std::string talker = events->GetTalker(charID, eventID, index);
     int side = talker == kBachan || talker == kYoungBachan ? 0 : 1;
     if (talker == kYoungBachan && rightSpeaker) rightSpeaker->SetActive(false);
-    message.push_back({side, events->GetMessage(charID, eventID, index), events->GetEmote(charID, eventID, index), talker});
+    message.push_back({side, events->GetMessage(charID, eventID, index),
+                       events->GetEmote(charID, eventID, index), talker});
   }
 }
 
@@ -140,8 +150,10 @@ void EventManager::Update() {
       talkTime = 0;
       strCurrent += 1;
       const std::string& line = message[static_cast<size_t>(messageCountNow - 1)].msg;
-      if (CharCount(line) < static_cast<size_t>(strCurrent)) isTalking = false;
-      else if (engine::GameObject* newest = Newest()) newest->SendMessage(kSetText, FirstChars(line, static_cast<size_t>(strCurrent)));
+      if (CharCount(line) < static_cast<size_t>(strCurrent))
+        isTalking = false;
+      else if (engine::GameObject* newest = Newest())
+        newest->SendMessage(kSetText, FirstChars(line, static_cast<size_t>(strCurrent)));
     }
   }
   if (isFirstMessage) {
@@ -161,8 +173,10 @@ int EventManager::ShowNextLine(bool forSkip) {
   int s = line.side == rightID ? 1 : 0;
   if (face[static_cast<size_t>(s)]) face[static_cast<size_t>(s)]->color = kSpeaking;
   if (face[static_cast<size_t>(1 - s)]) face[static_cast<size_t>(1 - s)]->color = kListening;
-  if (line.talker == kJichan) ShowSpeaker(kJichanID);
-  else if (line.talker == kMakoto) ShowSpeaker(kMakotoID);
+  if (line.talker == kJichan)
+    ShowSpeaker(kJichanID);
+  else if (line.talker == kMakoto)
+    ShowSpeaker(kMakotoID);
 
   const engine::GameObject* original = messageWindowTemplate[static_cast<size_t>(s)].get();
   if (original && column) {
@@ -185,7 +199,8 @@ int EventManager::ShowNextLine(bool forSkip) {
   if (!windowGoal_.empty() && windowGoal_.front() <= -kScrollView && scrollBar) {
     scrollBar->SetActive(true);
     talkLength = std::fabs(windowGoal_.front());
-    if (auto* bar = scrollBar->GetComponent<engine::Scrollbar>()) bar->SetSize(kScrollView / talkLength);
+    if (auto* bar = scrollBar->GetComponent<engine::Scrollbar>())
+      bar->SetSize(kScrollView / talkLength);
   }
   return s;
 }
@@ -194,7 +209,8 @@ void EventManager::Emote(const EVENTDATA& line, int side) {
   const storyEmotion& emotion = storyEmotion::Of(line.emote);
   PlaySE(world(), emotion.se);
   if (int effect = emotion.Effect(side); effect != storyEmotion::kNoEffect)
-    if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->EntryEmotion(effect, side);
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
+      effects->EntryEmotion(effect, side);
 }
 
 void EventManager::OnClick() {
@@ -210,7 +226,8 @@ void EventManager::OnClick() {
       strCurrent = 0;
       MoveColumn(true);
     } else {
-      if (engine::GameObject* newest = Newest()) newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
+      if (engine::GameObject* newest = Newest())
+        newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
       isTalking = false;
     }
     return;
@@ -226,7 +243,8 @@ void EventManager::OnSkip() {
   bool roomMade = goNext;
   goNext = false;
   if (isTalking && messageCountNow > 0)
-    if (engine::GameObject* newest = Newest()) newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
+    if (engine::GameObject* newest = Newest())
+      newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
   while (!AllShown()) {
     if (!roomMade) MoveColumn(false);
     roomMade = false;
@@ -241,7 +259,9 @@ void EventManager::OnSkip() {
 void EventManager::CreateLastButton(bool played) {
   bool mainEnding = isLastEvent && charIndex == eventDataManager::mainStoryID;
   bool customerEnding = isLastEvent && !mainEnding;
-  const engine::Ref<engine::GameObject>& original = mainEnding ? endingButton : customerEnding ? tanzakuButton : finishButton;
+  const engine::Ref<engine::GameObject>& original = mainEnding       ? endingButton
+                                                    : customerEnding ? tanzakuButton
+                                                                     : finishButton;
   if (!original || !column) {
     engine::Log::Error("EventManager: no closing button to show; the conversation closes");
     Close();
@@ -253,8 +273,10 @@ void EventManager::CreateLastButton(bool played) {
   button->SetAsFirstSibling();
   lastButton = button;
   if (!customerEnding || !played) return;
-  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetClear(charIndex);
-  if (engine::GameObject* detail = world().Find(kZukanDetail)) detail->SendMessage("showTanzakuIcon");
+  if (customerManager* roster = scriptManager::Get<customerManager>(world()))
+    roster->SetClear(charIndex);
+  if (engine::GameObject* detail = world().Find(kZukanDetail))
+    detail->SendMessage("showTanzakuIcon");
 }
 
 void EventManager::MoveColumn(bool animated) {
@@ -293,7 +315,8 @@ void EventManager::OnDrag(float touchY) {
   if (!isDrag || !column) return;
   float y = std::clamp(windowStartPosY + (touchY - tapStartPosY), 0.f, talkLength);
   column->localPosition.y = y;
-  if (auto* bar = scrollBar ? scrollBar->GetComponent<engine::Scrollbar>() : nullptr) bar->SetValueWithoutNotify(y / talkLength);
+  if (auto* bar = scrollBar ? scrollBar->GetComponent<engine::Scrollbar>() : nullptr)
+    bar->SetValueWithoutNotify(y / talkLength);
 }
 
 void EventManager::Close() {

@@ -26,7 +26,9 @@ bool FeverMode(engine::World& world) {
 void TalkHukidashi::Configure(engine::Config& config, engine::SceneLinks& links) {
   std::string name;
   config.Read("talkAnim", name);
-  if (!name.empty()) links.Object(name, [this](engine::GameObject* o) { talkAnim = o; }, config.where() + "/talkAnim");
+  if (!name.empty())
+    links.Object(
+        name, [this](engine::GameObject* o) { talkAnim = o; }, config.where() + "/talkAnim");
 }
 
 void TalkHukidashi::RemapReferences(const engine::CloneMap& map) { map.Remap(talkAnim); }
@@ -55,7 +57,8 @@ void TalkHukidashi::OnPointerDown(const engine::PointerEvent&) {
   if (FeverMode(world()) || ScreenInFrontOfBubbles(world())) return;
   if (customerIndex != bachan::mainStoryIndex) {
     engine::GameObject* under = gameObject()->parent();
-    if (baseCustomer* customer = under ? under->GetComponent<baseCustomer>() : nullptr) customer->SetOut();
+    if (baseCustomer* customer = under ? under->GetComponent<baseCustomer>() : nullptr)
+      customer->SetOut();
   }
   if (eventDataManager* events = scriptManager::Get<eventDataManager>(world())) {
     // The event is still marked new while it starts, so both calls name the same one.

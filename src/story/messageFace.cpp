@@ -25,7 +25,9 @@ void messageFace::Configure(engine::Config& config, engine::SceneLinks& links) {
   std::string label;
   config.Read("text", label);
   if (label.empty()) return config.Error("text", "a balloon needs its label");
-  links.Object(label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); }, config.where() + "/text");
+  links.Object(
+      label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); },
+      config.where() + "/text");
 }
 
 void messageFace::RemapReferences(const engine::CloneMap& map) { map.Remap(text); }
@@ -44,7 +46,8 @@ void messageFace::SetWindow(const std::string& msg) {
   size_t start = 0;
   while (true) {
     size_t end = msg.find('\n', start);
-    std::string_view line = std::string_view(msg).substr(start, end == std::string::npos ? end : end - start);
+    std::string_view line =
+        std::string_view(msg).substr(start, end == std::string::npos ? end : end - start);
     maxLength = std::max(maxLength, CharCount(line));
     ++lineCount;
     if (end == std::string::npos) break;
