@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "BenchGame.h"
 #include "core/gameManager.h"

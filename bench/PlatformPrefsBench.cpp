@@ -1,12 +1,14 @@
+#include "engine/PlatformPrefs.h"
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "BenchGame.h"
-#include "engine/PlatformPrefs.h"
 
 namespace {
 

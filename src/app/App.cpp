@@ -49,7 +49,8 @@ class TempFolder {
 };
 
 // Settings: the game's defaults shipped in data/, the player's settings.ini, the command line.
-bool LoadSettings(engine::Settings& settings, const Options& o, const std::filesystem::path& folder) {
+bool LoadSettings(engine::Settings& settings, const Options& o,
+                  const std::filesystem::path& folder) {
   for (const char* secret : {"legacyPrefsKey", "attributionDevKey", "mediationSdkKey"})
     settings.MarkSecret(secret);
   settings.LoadDefaults(RuntimeDir() / "data" / "defaultSettings.ini");
@@ -104,7 +105,8 @@ int RunScript(const Options& o, const std::filesystem::path& folder) {
   auto ro = RunnerOptions(o, backend, folder);
   if (!LoadSettings(ro.settings, o, folder)) return 2;
   ScenarioRunner runner(std::move(ro));
-  std::filesystem::path base = o.script == "-" ? std::filesystem::current_path() : o.script.parent_path();
+  std::filesystem::path base =
+      o.script == "-" ? std::filesystem::current_path() : o.script.parent_path();
   return runner.Run(*script, o.script.string(), base);
 }
 
@@ -166,8 +168,8 @@ int RunWindow(const Options& o, const std::filesystem::path& folder) {
     return 1;
   }
   engine::Random seedSource(std::random_device{}());
-  std::string deviceId =
-      o.deviceId.value_or(engine::DeviceId::LoadOrCreate(folder, [&] { return seedSource.NextU32(); }));
+  std::string deviceId = o.deviceId.value_or(
+      engine::DeviceId::LoadOrCreate(folder, [&] { return seedSource.NextU32(); }));
   engine::SystemWallClock clock;
   Session::Config config;
   config.backend = backend.get();
@@ -234,8 +236,11 @@ int RunApp(const Options& o) {
   }
   engine::Log::SetFolder(folder);
   switch (o.mode) {
-    case Options::Mode::Script: return RunScript(o, folder);
-    case Options::Mode::Screenshot: return RunScreenshot(o, folder);
-    default: return RunWindow(o, folder);
+    case Options::Mode::Script:
+      return RunScript(o, folder);
+    case Options::Mode::Screenshot:
+      return RunScreenshot(o, folder);
+    default:
+      return RunWindow(o, folder);
   }
 }

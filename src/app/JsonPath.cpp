@@ -20,7 +20,8 @@ std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_vie
       continue;
     }
     if (path[i] == '#' && i + 1 == path.size()) {
-      if (!node->is_array() && !node->is_object()) return missing("element count of " + std::string(path.substr(0, i)));
+      if (!node->is_array() && !node->is_object())
+        return missing("element count of " + std::string(path.substr(0, i)));
       return nlohmann::json(node->size());
     }
     if (path[i] == '[') {
@@ -41,7 +42,8 @@ std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_vie
     size_t end = path.find_first_of(".[", i);
     if (end == std::string_view::npos) end = path.size();
     std::string key(path.substr(i, end - i));
-    if (!node->is_object() || !node->contains(key)) return missing(std::string(path.substr(0, end)));
+    if (!node->is_object() || !node->contains(key))
+      return missing(std::string(path.substr(0, end)));
     node = &(*node)[key];
     i = end;
   }
@@ -53,7 +55,8 @@ std::string Show(const nlohmann::json& value) {
 }
 
 bool IsOperator(std::string_view op) {
-  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" ||
+         op == "contains";
 }
 
 bool Compare(const nlohmann::json& a, std::string_view op, const nlohmann::json& b,
@@ -63,7 +66,8 @@ bool Compare(const nlohmann::json& a, std::string_view op, const nlohmann::json&
   // A list holding the value, or a text holding the text: the game may add to what is checked.
   if (op == "contains") {
     if (a.is_array()) return std::find(a.begin(), a.end(), b) != a.end();
-    if (a.is_string() && b.is_string()) return a.get<std::string>().find(b.get<std::string>()) != std::string::npos;
+    if (a.is_string() && b.is_string())
+      return a.get<std::string>().find(b.get<std::string>()) != std::string::npos;
     if (problem) *problem = "contains wants a list or a text, not " + Show(a);
     return false;
   }

@@ -3,7 +3,7 @@
 namespace engine {
 class World;
 struct Scene;
-}
+}  // namespace engine
 
 // Builds the diner's main scene from the scene files in data/scenes/main and the parts every
 // screen shares (see BuildScreen). A broken scene file is reported line by line and the app

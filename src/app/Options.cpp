@@ -72,11 +72,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--seed") {
       if (!(v = value("a number"))) return std::nullopt;
       int seed = 0;
-      if (!engine::ParseIntArg(*v, &seed) || seed < 0) return *error = "--seed: not a whole number: " + *v, std::nullopt;
+      if (!engine::ParseIntArg(*v, &seed) || seed < 0)
+        return *error = "--seed: not a whole number: " + *v, std::nullopt;
       o.seed = static_cast<uint64_t>(seed);
     } else if (a == "--clock") {
       if (!(v = value("YYYY-MM-DDTHH:MM:SS"))) return std::nullopt;
-      if (!engine::ParseIsoDateTime(*v)) return *error = "--clock: not YYYY-MM-DDTHH:MM:SS: " + *v, std::nullopt;
+      if (!engine::ParseIsoDateTime(*v))
+        return *error = "--clock: not YYYY-MM-DDTHH:MM:SS: " + *v, std::nullopt;
       o.clock = *v;
     } else if (a == "--device-id") {
       if (!(v = value("a text"))) return std::nullopt;
@@ -87,7 +89,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       int w = 0, h = 0;
       if (x == std::string::npos || !engine::ParseIntArg(v->substr(0, x), &w) ||
           !engine::ParseIntArg(v->substr(x + 1), &h) || w < 100 || h < 100 || w > 8192 || h > 8192)
-        return *error = "--window wants WIDTHxHEIGHT in pixels (100..8192), got " + *v, std::nullopt;
+        return *error = "--window wants WIDTHxHEIGHT in pixels (100..8192), got " + *v,
+               std::nullopt;
       o.windowWidth = w;
       o.windowHeight = h;
     } else {
@@ -97,7 +100,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.mode == Options::Mode::Help || o.mode == Options::Mode::Version) return o;
   if (wantsScreenshot) {
-    if (!o.script.empty()) return *error = "--screenshot and --script do not go together (use --setup FILE)", std::nullopt;
+    if (!o.script.empty())
+      return *error = "--screenshot and --script do not go together (use --setup FILE)",
+             std::nullopt;
     o.mode = Options::Mode::Screenshot;
   } else if (!o.script.empty()) {
     o.mode = Options::Mode::Script;

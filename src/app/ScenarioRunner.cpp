@@ -89,7 +89,8 @@ ScenarioRunner::Status ScenarioRunner::RunLine(const std::string& line, int line
                        (c.maxArgs == c.minArgs ? "" : " to " + std::to_string(c.maxArgs)) +
                        " arguments, got " + std::to_string(args.size()));
   if (c.when == Command::When::Setup && session_.running())
-    return ScriptError("'" + name + "' is a setup command: use it before launch or after quit/crash");
+    return ScriptError("'" + name +
+                       "' is a setup command: use it before launch or after quit/crash");
   if (c.when == Command::When::Running && !session_.running())
     return ScriptError("'" + name + "' needs a running app: launch first");
   // The commands check what they take; this is the last guard, so that no line of a script
@@ -106,217 +107,241 @@ void ScenarioRunner::DefineCommands() {
 
   // Setup.
   commands_["seed"] = {1, 1, W::Setup, [this](const Args& a) {
-    int seed = 0;
-    if (!engine::ParseIntArg(a[0], &seed) || seed < 0) return ScriptError("seed wants a whole number, got " + a[0]);
-    session_.config().seed = static_cast<uint64_t>(seed);
-    return kOk;
-  }};
+                         int seed = 0;
+                         if (!engine::ParseIntArg(a[0], &seed) || seed < 0)
+                           return ScriptError("seed wants a whole number, got " + a[0]);
+                         session_.config().seed = static_cast<uint64_t>(seed);
+                         return kOk;
+                       }};
   commands_["clock"] = {1, 1, W::Setup, [this](const Args& a) {
-    auto dt = engine::ParseIsoDateTime(a[0]);
-    if (!dt) return ScriptError("clock wants YYYY-MM-DDTHH:MM:SS, got " + a[0]);
-    clock_.Set(engine::ToTicks(*dt));
-    return kOk;
-  }};
+                          auto dt = engine::ParseIsoDateTime(a[0]);
+                          if (!dt)
+                            return ScriptError("clock wants YYYY-MM-DDTHH:MM:SS, got " + a[0]);
+                          clock_.Set(engine::ToTicks(*dt));
+                          return kOk;
+                        }};
   commands_["device-id"] = {1, 1, W::Setup, [this](const Args& a) {
-    if (a[0].empty()) return ScriptError("device-id wants a text");
-    session_.config().deviceId = a[0];
-    return kOk;
-  }};
-  commands_["setting"] = {2, 2, W::Setup, [this](const Args& a) {
-    // Named, never the value: it may be a secret.
-    if (!engine::Settings::IsName(a[0]))
-      return ScriptError("setting wants a NAME of letters, digits, '_', '.' and '-', got '" +
-                         a[0] + "'");
-    options_.settings.Set(a[0], a[1]);
-    return kOk;
-  }};
+                              if (a[0].empty()) return ScriptError("device-id wants a text");
+                              session_.config().deviceId = a[0];
+                              return kOk;
+                            }};
+  commands_["setting"] = {
+      2, 2, W::Setup, [this](const Args& a) {
+        // Named, never the value: it may be a secret.
+        if (!engine::Settings::IsName(a[0]))
+          return ScriptError("setting wants a NAME of letters, digits, '_', '.' and '-', got '" +
+                             a[0] + "'");
+        options_.settings.Set(a[0], a[1]);
+        return kOk;
+      }};
   commands_["pref"] = {2, 4, W::Setup, [this](const Args& a) { return SetPref(a); }};
   commands_["legacy"] = {2, 2, W::Setup, [this](const Args& a) { return WriteLegacy(a); }};
 
   // Lifecycle.
   commands_["launch"] = {0, 0, W::Setup, [this](const Args&) {
-    offlinePrefs_.reset();
-    session_.Launch();
-    return kOk;
-  }};
+                           offlinePrefs_.reset();
+                           session_.Launch();
+                           return kOk;
+                         }};
   commands_["enter"] = {0, 0, W::Running, [this](const Args&) {
-    int frames = 0;
-    auto inMain = [this] { return session_.world()->activeSceneName() == "main"; };
-    Status status = RunUntil([&, inMain] {
-      if (inMain()) return true;
-      // Play on as a player would: tap the middle of the screen now and then.
-      if (++frames % kEnterTapEveryFrames == 0) {
-        engine::Vec2 centre = WorldToScreen({0, 0});
-        session_.world()->input().QueuePointerDown(centre);
-        session_.world()->input().QueuePointerUp(centre);
-      }
-      return false;
-    }, kDefaultTimeout, "the main scene");
-    // One more frame, so the main scene's components have started.
-    return status == kOk ? Step(1, kFrame) : status;
-  }};
+                          int frames = 0;
+                          auto inMain = [this] {
+                            return session_.world()->activeSceneName() == "main";
+                          };
+                          Status status = RunUntil(
+                              [&, inMain] {
+                                if (inMain()) return true;
+                                // Play on as a player would: tap the middle of the screen now and
+                                // then.
+                                if (++frames % kEnterTapEveryFrames == 0) {
+                                  engine::Vec2 centre = WorldToScreen({0, 0});
+                                  session_.world()->input().QueuePointerDown(centre);
+                                  session_.world()->input().QueuePointerUp(centre);
+                                }
+                                return false;
+                              },
+                              kDefaultTimeout, "the main scene");
+                          // One more frame, so the main scene's components have started.
+                          return status == kOk ? Step(1, kFrame) : status;
+                        }};
   commands_["background"] = {0, 0, W::Running, [this](const Args&) {
-    session_.ToBackground();
-    return kOk;
-  }};
+                               session_.ToBackground();
+                               return kOk;
+                             }};
   commands_["foreground"] = {0, 0, W::Running, [this](const Args&) {
-    session_.ToForeground();
-    return kOk;
-  }};
+                               session_.ToForeground();
+                               return kOk;
+                             }};
   commands_["quit"] = {0, 0, W::Running, [this](const Args&) {
-    session_.Quit();
-    return kOk;
-  }};
+                         session_.Quit();
+                         return kOk;
+                       }};
   commands_["crash"] = {0, 0, W::Running, [this](const Args&) {
-    session_.Crash();
-    return kOk;
-  }};
+                          session_.Crash();
+                          return kOk;
+                        }};
 
   // Time.
   // How long one command plays is bounded (ScriptText::kLongestPlay); `away`, which moves
   // only the wall clock, is not.
   commands_["run"] = {1, 1, W::Running, [this](const Args& a) {
-    std::string problem;
-    auto seconds = ScriptText::ParsePlayTime(a[0], &problem);
-    if (!seconds) return ScriptError(problem);
-    return RunFor(*seconds);
-  }};
+                        std::string problem;
+                        auto seconds = ScriptText::ParsePlayTime(a[0], &problem);
+                        if (!seconds) return ScriptError(problem);
+                        return RunFor(*seconds);
+                      }};
   commands_["play"] = {1, 1, W::Running, [this](const Args& a) {
-    std::string problem;
-    auto seconds = ScriptText::ParsePlayTime(a[0], &problem);
-    if (!seconds) return ScriptError(problem);
-    // The player counts the money of the main scene's controller.
-    if (!Snapshot().contains("totalMoney"))
-      return ScriptError("play needs the main scene: use enter first");
-    return Play(*seconds);
-  }};
-  commands_["frames"] = {1, 2, W::Running, [this](const Args& a) {
-    constexpr int kMostFrames = static_cast<int>(ScriptText::kLongestPlay) * kFramesPerSecond;
-    int n = 0;
-    float dt = kFrame;
-    if (!engine::ParseIntArg(a[0], &n) || n < 0 || n > kMostFrames)
-      return ScriptError("frames wants a count from 0 to " + std::to_string(kMostFrames) +
-                         ", got " + a[0]);
-    bool dtFits = a.size() < 2 || (engine::ParseFloatArg(a[1], &dt) && dt >= 0 &&
-                                   dt <= ScriptText::kLongestPlay);
-    if (!dtFits)
-      return ScriptError("bad frame time " + a[1] + " (seconds, from 0 to " +
-                         std::to_string(static_cast<int>(ScriptText::kLongestPlay)) + ")");
-    return Step(n, dt);
-  }};
+                         std::string problem;
+                         auto seconds = ScriptText::ParsePlayTime(a[0], &problem);
+                         if (!seconds) return ScriptError(problem);
+                         // The player counts the money of the main scene's controller.
+                         if (!Snapshot().contains("totalMoney"))
+                           return ScriptError("play needs the main scene: use enter first");
+                         return Play(*seconds);
+                       }};
+  commands_["frames"] = {
+      1, 2, W::Running, [this](const Args& a) {
+        constexpr int kMostFrames = static_cast<int>(ScriptText::kLongestPlay) * kFramesPerSecond;
+        int n = 0;
+        float dt = kFrame;
+        if (!engine::ParseIntArg(a[0], &n) || n < 0 || n > kMostFrames)
+          return ScriptError("frames wants a count from 0 to " + std::to_string(kMostFrames) +
+                             ", got " + a[0]);
+        bool dtFits = a.size() < 2 || (engine::ParseFloatArg(a[1], &dt) && dt >= 0 &&
+                                       dt <= ScriptText::kLongestPlay);
+        if (!dtFits)
+          return ScriptError("bad frame time " + a[1] + " (seconds, from 0 to " +
+                             std::to_string(static_cast<int>(ScriptText::kLongestPlay)) + ")");
+        return Step(n, dt);
+      }};
   commands_["away"] = {1, 1, W::Any, [this](const Args& a) {
-    auto seconds = ScriptText::ParseDuration(a[0]);
-    if (!seconds) return ScriptError("bad duration " + a[0]);
-    clock_.AdvanceSeconds(*seconds);
-    return kOk;
-  }};
-  commands_["run-until"] = {2, 4, W::Running, [this](const Args& a) {
-    std::optional<double> timeout = kDefaultTimeout;
-    std::string problem;
-    if (a[0] == "exists") {
-      if (a.size() > 3) return ScriptError("run-until exists NAME [TIMEOUT]");
-      if (a.size() == 3 && !(timeout = ScriptText::ParsePlayTime(a[2], &problem)))
-        return ScriptError("timeout: " + problem);
-      std::string name = a[1];
-      return RunUntil([this, name] { return session_.world()->Find(name) != nullptr; }, *timeout,
-                      "an object named " + name);
-    }
-    if (a.size() < 3 || !JsonPath::IsOperator(a[1]))
-      return ScriptError("run-until PATH OP VALUE [TIMEOUT] or run-until exists NAME [TIMEOUT]");
-    if (a.size() == 4 && !(timeout = ScriptText::ParsePlayTime(a[3], &problem)))
-      return ScriptError("timeout: " + problem);
-    auto expected = ParseJson(a[2]);
-    if (!expected) return ScriptError("VALUE is not UTF-8 text: " + JsonPath::Show(a[2]));
-    std::string path = a[0], op = a[1];
-    nlohmann::json value = *expected;
-    return RunUntil([this, path, op, value] {
-      std::string problem;
-      auto actual = JsonPath::Lookup(Snapshot(), path, &problem);
-      return actual && JsonPath::Compare(*actual, op, value, &problem);
-    }, *timeout, path + " " + op + " " + a[2]);
-  }};
+                         auto seconds = ScriptText::ParseDuration(a[0]);
+                         if (!seconds) return ScriptError("bad duration " + a[0]);
+                         clock_.AdvanceSeconds(*seconds);
+                         return kOk;
+                       }};
+  commands_["run-until"] = {
+      2, 4, W::Running, [this](const Args& a) {
+        std::optional<double> timeout = kDefaultTimeout;
+        std::string problem;
+        if (a[0] == "exists") {
+          if (a.size() > 3) return ScriptError("run-until exists NAME [TIMEOUT]");
+          if (a.size() == 3 && !(timeout = ScriptText::ParsePlayTime(a[2], &problem)))
+            return ScriptError("timeout: " + problem);
+          std::string name = a[1];
+          return RunUntil([this, name] { return session_.world()->Find(name) != nullptr; },
+                          *timeout, "an object named " + name);
+        }
+        if (a.size() < 3 || !JsonPath::IsOperator(a[1]))
+          return ScriptError(
+              "run-until PATH OP VALUE [TIMEOUT] or run-until exists NAME [TIMEOUT]");
+        if (a.size() == 4 && !(timeout = ScriptText::ParsePlayTime(a[3], &problem)))
+          return ScriptError("timeout: " + problem);
+        auto expected = ParseJson(a[2]);
+        if (!expected) return ScriptError("VALUE is not UTF-8 text: " + JsonPath::Show(a[2]));
+        std::string path = a[0], op = a[1];
+        nlohmann::json value = *expected;
+        return RunUntil(
+            [this, path, op, value] {
+              std::string problem;
+              auto actual = JsonPath::Lookup(Snapshot(), path, &problem);
+              return actual && JsonPath::Compare(*actual, op, value, &problem);
+            },
+            *timeout, path + " " + op + " " + a[2]);
+      }};
 
   // Input.
   commands_["tap"] = {1, 2, W::Running, [this](const Args& a) {
-    int n = 1;
-    if (a.size() > 1 && (!engine::ParseIntArg(a[1], &n) || n < 1))
-      return ScriptError("tap NAME [N] wants N from 1, got " + a[1]);
-    engine::GameObject* target = nullptr;
-    int seen = 0;
-    session_.world()->VisitActive([&](engine::GameObject* o) {
-      if (o->name() == a[0] && ++seen == n) target = o;
-      return target == nullptr;
-    });
-    if (!target) return ScriptError("no active object named " + a[0] + (n > 1 ? " (#" + std::to_string(n) + ")" : "") + " to tap");
-    engine::Vec2 centre = target->size.x > 0 || target->size.y > 0 ? target->WorldRect().Center()
-                                                                   : target->position().xy();
-    return Tap(centre);
-  }};
+                        int n = 1;
+                        if (a.size() > 1 && (!engine::ParseIntArg(a[1], &n) || n < 1))
+                          return ScriptError("tap NAME [N] wants N from 1, got " + a[1]);
+                        engine::GameObject* target = nullptr;
+                        int seen = 0;
+                        session_.world()->VisitActive([&](engine::GameObject* o) {
+                          if (o->name() == a[0] && ++seen == n) target = o;
+                          return target == nullptr;
+                        });
+                        if (!target)
+                          return ScriptError("no active object named " + a[0] +
+                                             (n > 1 ? " (#" + std::to_string(n) + ")" : "") +
+                                             " to tap");
+                        engine::Vec2 centre = target->size.x > 0 || target->size.y > 0
+                                                  ? target->WorldRect().Center()
+                                                  : target->position().xy();
+                        return Tap(centre);
+                      }};
   auto point = [this](const Args& a, engine::Vec2* p) {
     return engine::ParseFloatArg(a[0], &p->x) && engine::ParseFloatArg(a[1], &p->y);
   };
   commands_["tap-at"] = {2, 2, W::Running, [this, point](const Args& a) {
-    engine::Vec2 p;
-    if (!point(a, &p)) return ScriptError("tap-at wants X Y in canvas units");
-    return Tap(p);
-  }};
+                           engine::Vec2 p;
+                           if (!point(a, &p))
+                             return ScriptError("tap-at wants X Y in canvas units");
+                           return Tap(p);
+                         }};
   commands_["press"] = {2, 2, W::Running, [this, point](const Args& a) {
-    engine::Vec2 p;
-    if (!point(a, &p)) return ScriptError("press wants X Y in canvas units");
-    return Press(p);
-  }};
+                          engine::Vec2 p;
+                          if (!point(a, &p)) return ScriptError("press wants X Y in canvas units");
+                          return Press(p);
+                        }};
   commands_["move"] = {2, 2, W::Running, [this, point](const Args& a) {
-    engine::Vec2 p;
-    if (!point(a, &p)) return ScriptError("move wants X Y in canvas units");
-    return Move(p);
-  }};
+                         engine::Vec2 p;
+                         if (!point(a, &p)) return ScriptError("move wants X Y in canvas units");
+                         return Move(p);
+                       }};
   commands_["release"] = {2, 2, W::Running, [this, point](const Args& a) {
-    engine::Vec2 p;
-    if (!point(a, &p)) return ScriptError("release wants X Y in canvas units");
-    return Release(p);
-  }};
+                            engine::Vec2 p;
+                            if (!point(a, &p))
+                              return ScriptError("release wants X Y in canvas units");
+                            return Release(p);
+                          }};
   commands_["back"] = {0, 0, W::Running, [this](const Args&) {
-    session_.world()->input().QueueBackKey();
-    return Step(1, kFrame);
-  }};
+                         session_.world()->input().QueueBackKey();
+                         return Step(1, kFrame);
+                       }};
 
   // Operations.
   commands_["call"] = {1, 16, W::Running, [this](const Args& a) {
-    Args rest(a.begin() + 1, a.end());
-    std::string error;
-    if (!session_.world()->inspector().Call(a[0], rest, &error)) return ScriptError(error);
-    return kOk;
-  }};
+                         Args rest(a.begin() + 1, a.end());
+                         std::string error;
+                         if (!session_.world()->inspector().Call(a[0], rest, &error))
+                           return ScriptError(error);
+                         return kOk;
+                       }};
 
   // Inspection.
   commands_["snapshot"] = {0, 0, W::Running, [this](const Args&) {
-    *options_.out << JsonPath::Show(Snapshot()) << "\n";
-    return kOk;
-  }};
+                             *options_.out << JsonPath::Show(Snapshot()) << "\n";
+                             return kOk;
+                           }};
   commands_["print"] = {1, 1, W::Running, [this](const Args& a) {
-    std::string problem;
-    auto v = JsonPath::Lookup(Snapshot(), a[0], &problem);
-    if (!v) return ScriptError(problem);
-    *options_.out << a[0] << " = " << JsonPath::Show(*v) << "\n";
-    return kOk;
-  }};
-  commands_["expect"] = {3, 3, W::Running, [this](const Args& a) { return Expect(a[0], a[1], a[2]); }};
+                          std::string problem;
+                          auto v = JsonPath::Lookup(Snapshot(), a[0], &problem);
+                          if (!v) return ScriptError(problem);
+                          *options_.out << a[0] << " = " << JsonPath::Show(*v) << "\n";
+                          return kOk;
+                        }};
+  commands_["expect"] = {3, 3, W::Running,
+                         [this](const Args& a) { return Expect(a[0], a[1], a[2]); }};
   commands_["count"] = {1, 1, W::Running, [this](const Args& a) {
-    *options_.out << a[0] << " : " << CountObjects(a[0]) << "\n";
-    return kOk;
-  }};
-  commands_["expect-count"] = {3, 3, W::Running, [this](const Args& a) { return ExpectCount(a[0], a[1], a[2]); }};
+                          *options_.out << a[0] << " : " << CountObjects(a[0]) << "\n";
+                          return kOk;
+                        }};
+  commands_["expect-count"] = {3, 3, W::Running,
+                               [this](const Args& a) { return ExpectCount(a[0], a[1], a[2]); }};
   commands_["expect-log"] = {1, 1, W::Any, [this](const Args& a) {
-    bool found = false;
-    for (auto& l : logSince_) found = found || l.find(a[0]) != std::string::npos;
-    logSince_.clear();
-    return found ? kOk : Fail("no log line containing \"" + a[0] + "\"");
-  }};
+                               bool found = false;
+                               for (auto& l : logSince_)
+                                 found = found || l.find(a[0]) != std::string::npos;
+                               logSince_.clear();
+                               return found ? kOk : Fail("no log line containing \"" + a[0] + "\"");
+                             }};
   commands_["prefs"] = {0, 0, W::Any, [this](const Args&) {
-    engine::PlatformPrefs& prefs = session_.running() ? *session_.prefs() : OfflinePrefs();
-    *options_.out << JsonPath::Show(prefs.CommittedJson()) << "\n";
-    return kOk;
-  }};
+                          engine::PlatformPrefs& prefs =
+                              session_.running() ? *session_.prefs() : OfflinePrefs();
+                          *options_.out << JsonPath::Show(prefs.CommittedJson()) << "\n";
+                          return kOk;
+                        }};
 }
 
 engine::PlatformPrefs& ScenarioRunner::OfflinePrefs() {
@@ -346,7 +371,8 @@ ScenarioRunner::Status ScenarioRunner::SetPref(const Args& a) {
   } else {
     return ScriptError("pref set KEY int|float|string VALUE, or pref delete KEY");
   }
-  if (!prefs.Flush()) return ScriptError("cannot write the store in " + options_.dataFolder.string());
+  if (!prefs.Flush())
+    return ScriptError("cannot write the store in " + options_.dataFolder.string());
   return kOk;
 }
 
@@ -363,7 +389,10 @@ ScenarioRunner::Status ScenarioRunner::WriteLegacy(const Args& a) {
   if (a[0] == "encrypted") {
     auto key = LegacyCipher::MakeKey(options_.settings.GetString("legacyPrefsKey"),
                                      session_.config().deviceId);
-    if (!key) return ScriptError("the setting legacyPrefsKey (4 characters) and a device id of 4 or more characters are needed");
+    if (!key)
+      return ScriptError(
+          "the setting legacyPrefsKey (4 characters) and a device id of 4 or more characters are "
+          "needed");
     content = LegacyCipher::Encrypt(content, *key);
     fileName = "AdvancedPlayerPrefs.txt";
   }
@@ -390,9 +419,10 @@ ScenarioRunner::Status ScenarioRunner::RunFor(double seconds) {
 ScenarioRunner::Status ScenarioRunner::Play(double seconds) {
   if (!player_) player_.emplace();
   std::string firstError;
-  int listener = engine::Log::AddListener([&firstError](engine::Log::Level level, std::string_view line) {
-    if (level == engine::Log::Level::Error && firstError.empty()) firstError = line;
-  });
+  int listener =
+      engine::Log::AddListener([&firstError](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Error && firstError.empty()) firstError = line;
+      });
   auto goesOn = [this, &firstError] { return session_.running() && firstError.empty(); };
   AutoPlayer::Hands hands{[this, goesOn](engine::Vec2 p) { return Tap(p) == kOk && goesOn(); },
                           [this, goesOn] {
@@ -498,10 +528,12 @@ ScenarioRunner::Status ScenarioRunner::ExpectCount(const std::string& name, cons
                                                    const std::string& text) {
   int n = 0;
   if (!JsonPath::IsOperator(op)) return ScriptError("unknown operator " + op);
-  if (!engine::ParseIntArg(text, &n)) return ScriptError("expect-count wants a whole number, got " + text);
+  if (!engine::ParseIntArg(text, &n))
+    return ScriptError("expect-count wants a whole number, got " + text);
   int count = CountObjects(name);
   std::string problem;
   if (!JsonPath::Compare(count, op, n, &problem))
-    return Fail("count of " + name + " " + op + " " + text + ", but it is " + std::to_string(count));
+    return Fail("count of " + name + " " + op + " " + text + ", but it is " +
+                std::to_string(count));
   return kOk;
 }

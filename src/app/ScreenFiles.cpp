@@ -13,7 +13,8 @@ constexpr const char* kCommonFolder = "common";
 
 }  // namespace
 
-void BuildScreen(engine::World& world, const std::string& screen, const engine::ComponentTypes& types) {
+void BuildScreen(engine::World& world, const std::string& screen,
+                 const engine::ComponentTypes& types) {
   std::filesystem::path scenes = world.resources().runtimeDir() / "data" / "scenes";
   std::vector<std::string> errors;
   std::vector<engine::SceneFilePart> parts = engine::ReadSceneFolder(scenes / screen, errors);

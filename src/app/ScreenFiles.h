@@ -5,10 +5,11 @@
 namespace engine {
 class ComponentTypes;
 class World;
-}
+}  // namespace engine
 
 // Builds one screen from its scene files (data/scenes/<screen>) and the parts every screen
 // shares (data/scenes/common: the back key and its quit panel), with the component types the
 // caller brings. A broken file is reported line by line and the app ends: no screen runs
 // without its managers.
-void BuildScreen(engine::World& world, const std::string& screen, const engine::ComponentTypes& types);
+void BuildScreen(engine::World& world, const std::string& screen,
+                 const engine::ComponentTypes& types);

@@ -22,8 +22,9 @@ void Session::Launch() {
   platform.deviceId = config_.deviceId;
   world_ = std::make_unique<engine::World>(std::move(platform));
   notifications_.LendTo(*world_);
-  BrowserService& browser = config_.backend->interactive() ? static_cast<BrowserService&>(desktopBrowser_)
-                                                           : recordingBrowser_;
+  BrowserService& browser = config_.backend->interactive()
+                                ? static_cast<BrowserService&>(desktopBrowser_)
+                                : recordingBrowser_;
   browser.LendTo(*world_);
   inBackground_ = false;
   RegisterScenes(*world_);
@@ -65,9 +66,15 @@ void Session::ToForeground() {
 bool Session::Handle(const std::vector<engine::AppEvent>& events) {
   for (engine::AppEvent e : events) {
     switch (e) {
-      case engine::AppEvent::ToBackground: ToBackground(); break;
-      case engine::AppEvent::ToForeground: ToForeground(); break;
-      case engine::AppEvent::Quit: Quit(); return false;
+      case engine::AppEvent::ToBackground:
+        ToBackground();
+        break;
+      case engine::AppEvent::ToForeground:
+        ToForeground();
+        break;
+      case engine::AppEvent::Quit:
+        Quit();
+        return false;
     }
   }
   return true;

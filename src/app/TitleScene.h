@@ -3,7 +3,7 @@
 namespace engine {
 class World;
 struct Scene;
-}
+}  // namespace engine
 
 // Builds the title screen from the scene files in data/scenes/title and the parts every screen
 // shares (see BuildScreen). It also brings the managers that outlive every scene change (sound,

@@ -11,8 +11,10 @@ void Aspect::Configure(engine::Config& config, engine::SceneLinks&) {
   config.Read("baseWidth", baseWidth);
   int align = static_cast<int>(screenAligh);
   config.Read("screenAligh", align);
-  if (align < 0 || align > 4) config.Error("screenAligh", "expected 0..4");
-  else screenAligh = static_cast<ALIGN>(align);
+  if (align < 0 || align > 4)
+    config.Error("screenAligh", "expected 0..4");
+  else
+    screenAligh = static_cast<ALIGN>(align);
 }
 
 engine::Rect Aspect::Fit(engine::Vec2 screen, engine::Rect v) const {
@@ -42,5 +44,6 @@ void Aspect::Update() {
   engine::Vec2 screen = world().screenSize();
   if (screen == fittedFor_) return;
   fittedFor_ = screen;
-  if (auto* camera = gameObject()->GetComponent<engine::Camera>()) camera->viewport = Fit(screen, camera->viewport);
+  if (auto* camera = gameObject()->GetComponent<engine::Camera>())
+    camera->viewport = Fit(screen, camera->viewport);
 }

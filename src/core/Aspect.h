@@ -6,7 +6,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Fits the fixed 640 x 1136 portrait layout into screens of other proportions by narrowing the
 // camera's viewport (letterboxing). The desktop window can be resized at any time, so the fit

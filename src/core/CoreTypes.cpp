@@ -1,7 +1,6 @@
 #include "core/CoreTypes.h"
 
 #include "core/Aspect.h"
-
 #include "core/ExecManager.h"
 #include "core/PerformanceManager.h"
 #include "core/RandomEntry.h"

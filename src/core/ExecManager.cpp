@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdio>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/PreferenceStore.h"
@@ -36,7 +37,8 @@ constexpr double kLongestSpan = static_cast<double>(engine::kLastTick / engine::
 int MostSpans(const ExecManager::ExecInfo& info) {
   double span = std::trunc(info.spanBase);
   if (span < 1) return std::numeric_limits<int>::max();
-  return static_cast<int>(std::min(std::floor(info.time / span), static_cast<double>(std::numeric_limits<int>::max())));
+  return static_cast<int>(
+      std::min(std::floor(info.time / span), static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -56,9 +58,11 @@ void ExecManager::Configure(engine::Config& config, engine::SceneLinks& links) {
     if (!tasks->is_array() || tasks->size() > EXEC_LIST_MAX)
       return config.Error("execInfoList", "expected a list of up to ten task records");
     for (size_t i = 0; i < tasks->size(); ++i)
-      readRecord((*tasks)[i], config.where() + "/execInfoList/" + std::to_string(i), execInfoList[i]);
+      readRecord((*tasks)[i], config.where() + "/execInfoList/" + std::to_string(i),
+                 execInfoList[i]);
   }
-  if (const nlohmann::json* own = config.Raw("execInfoNow")) readRecord(*own, config.where() + "/execInfoNow", ownInfo);
+  if (const nlohmann::json* own = config.Raw("execInfoNow"))
+    readRecord(*own, config.where() + "/execInfoNow", ownInfo);
   engine::Link(config, links, "execObject", execObject);
 }
 
@@ -134,12 +138,16 @@ void ExecManager::DoExec(bool isLoad) {
                                [&](auto& c) { return c->AnswersTo(many); });
     if (n > 0 && (!target || batched)) {
       // Nobody to tell one by one: the spans are counted in one step.
-      info.count = static_cast<int>(std::min<int64_t>(info.count + n, std::numeric_limits<int>::max()));
-      if (target) target->SendMessage(many, static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max())));
+      info.count =
+          static_cast<int>(std::min<int64_t>(info.count + n, std::numeric_limits<int>::max()));
+      if (target)
+        target->SendMessage(
+            many, static_cast<int>(std::min<int64_t>(n, std::numeric_limits<int>::max())));
     } else {
       for (int64_t i = 0; i < n; ++i) {
         ++info.count;
-        if (engine::GameObject* t = execObject.get()) t->SendMessage(isLoad ? kExecFromLoad : kExec);
+        if (engine::GameObject* t = execObject.get())
+          t->SendMessage(isLoad ? kExecFromLoad : kExec);
         if (!self) return;
       }
     }
@@ -178,11 +186,12 @@ void ExecManager::Load() {
   if (!prefs.HasKey(Key("ID"))) return;
   ExecInfo& info = Now();
   info.id = StoredValue::GetInt(prefs, Key("ID"), 0, EXEC_LIST_MAX - 1).value_or(0);
-  info.time = StoredValue::Limit(Key("TIME"), ParseDecimal(prefs.GetString(Key("TIME"), "0")), 0.0, kLongestSpan);
+  info.time = StoredValue::Limit(Key("TIME"), ParseDecimal(prefs.GetString(Key("TIME"), "0")), 0.0,
+                                 kLongestSpan);
   info.cost = prefs.GetInt(Key("COST"));
   info.level = prefs.GetInt(Key("LEVEL"));
-  info.spanBase =
-      StoredValue::Limit(Key("SPANBASE"), ParseDecimal(prefs.GetString(Key("SPANBASE"), "0")), 0.0, kLongestSpan);
+  info.spanBase = StoredValue::Limit(
+      Key("SPANBASE"), ParseDecimal(prefs.GetString(Key("SPANBASE"), "0")), 0.0, kLongestSpan);
   // No fewer spans than none, and no more than the task's length holds: a count run wild
   // would deliver spans that never passed, or hold the task back for ever.
   info.count = StoredValue::GetInt(prefs, Key("COUNT"), 0, MostSpans(info)).value_or(0);

@@ -12,7 +12,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Runs one timed task against wall-clock time and tells its target once per span that passed,
 // also across restarts: a restored task delivers at once the spans that passed while closed.

@@ -37,8 +37,8 @@ std::string Encrypt(std::string_view plain, std::string_view key8) {
   data.insert(data.end(), pad, static_cast<uint8_t>(pad));
   std::vector<uint8_t> cipher(data.size());
   Des des(key8);
-  cbc_encrypt(&des.ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE,
-              des.iv, data.size(), cipher.data(), data.data());
+  cbc_encrypt(&des.ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, des.iv,
+              data.size(), cipher.data(), data.data());
   std::string out(BASE64_ENCODE_RAW_LENGTH(cipher.size()), '\0');
   base64_encode_raw(out.data(), cipher.size(), cipher.data());
   return out;
@@ -51,7 +51,8 @@ std::optional<std::string> Decrypt(std::string_view base64, std::string_view key
     return std::nullopt;
   };
   // Line breaks and blanks around the text are not part of it.
-  while (!base64.empty() && std::string_view(" \r\n\t").find(base64.back()) != std::string_view::npos)
+  while (!base64.empty() &&
+         std::string_view(" \r\n\t").find(base64.back()) != std::string_view::npos)
     base64.remove_suffix(1);
   if (base64.empty()) return std::string();
   base64_decode_ctx b64;
@@ -66,8 +67,8 @@ std::optional<std::string> Decrypt(std::string_view base64, std::string_view key
     return fail("not a whole number of DES blocks (truncated?)");
   std::vector<uint8_t> plain(cipher.size());
   Des des(key8);
-  cbc_decrypt(&des.ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE,
-              des.iv, cipher.size(), plain.data(), cipher.data());
+  cbc_decrypt(&des.ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, des.iv,
+              cipher.size(), plain.data(), cipher.data());
   uint8_t pad = plain.back();
   if (pad == 0 || pad > DES_BLOCK_SIZE) return fail("bad padding (wrong key or damaged file)");
   for (size_t i = plain.size() - pad; i < plain.size(); ++i)

@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view kEntrySeparator = " ; ";
 constexpr std::string_view kPartSeparator = " : ";
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator, bool keepEmpty) {
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator,
+                                    bool keepEmpty) {
   std::vector<std::string_view> parts;
   size_t start = 0;
   while (true) {
@@ -98,14 +99,19 @@ PreferenceStore::PreferenceStore(engine::PlatformPrefs* platform, std::filesyste
       keyConstant_(std::move(keyConstant)),
       deviceId_(std::move(deviceId)) {}
 
-PreferenceStore& PreferenceStore::Of(engine::World& world) { return classWide(world).preferenceStore; }
+PreferenceStore& PreferenceStore::Of(engine::World& world) {
+  return classWide(world).preferenceStore;
+}
 
 std::string PreferenceStore::Escape(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == ';' || c == ':') out += std::string("\\") + c;
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == ';' || c == ':')
+      out += std::string("\\") + c;
+    else
+      out += c;
   }
   return out;
 }
@@ -114,7 +120,8 @@ std::string PreferenceStore::Unescape(std::string_view text) {
   // First the escaped separators, then the doubled backslashes.
   std::string step;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == ';' || text[i + 1] == ':')) continue;
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == ';' || text[i + 1] == ':'))
+      continue;
     step += text[i];
   }
   std::string out;
@@ -164,13 +171,16 @@ void PreferenceStore::EnsureLoaded() {
     auto key = LegacyCipher::MakeKey(keyConstant_, deviceId_);
     std::string problem = !text ? "cannot be read" : !key ? "no key (setting legacyPrefsKey)" : "";
     if (text && key) {
-      if (auto decrypted = LegacyCipher::Decrypt(*text, *key, &problem)) serializedInput_ = *decrypted;
+      if (auto decrypted = LegacyCipher::Decrypt(*text, *key, &problem))
+        serializedInput_ = *decrypted;
     }
     if (!problem.empty())
       engine::Log::Error("legacy preference file " + secure.string() + " ignored: " + problem);
   } else if (std::filesystem::exists(plain)) {
-    if (auto text = ReadWhole(plain)) serializedInput_ = *text;
-    else engine::Log::Error("legacy preference file " + plain.string() + " cannot be read");
+    if (auto text = ReadWhole(plain))
+      serializedInput_ = *text;
+    else
+      engine::Log::Error("legacy preference file " + plain.string() + " cannot be read");
   }
   std::string_view input = serializedInput_;
   if (input.empty()) return;
@@ -267,16 +277,15 @@ void PreferenceStore::DeleteAll() {
   if (platform_) platform_->DeleteAll();
 }
 
-bool PreferenceStore::Flush() {
-  return platform_ && platform_->Flush();
-}
+bool PreferenceStore::Flush() { return platform_ && platform_->Flush(); }
 
 const std::string& PreferenceStore::serializedInput() {
   EnsureLoaded();
   return serializedInput_;
 }
 
-const std::map<std::string, PreferenceStore::LegacyValue, std::less<>>& PreferenceStore::legacyTable() {
+const std::map<std::string, PreferenceStore::LegacyValue, std::less<>>&
+PreferenceStore::legacyTable() {
   EnsureLoaded();
   return legacyTable_;
 }

@@ -33,8 +33,8 @@ class PreferenceStore {
   // A store in front of `platform` (none: nothing is kept), with the legacy file of
   // `dataFolder`, loaded at the first use. `keyConstant` is the configured 4-character half of
   // the legacy file's key.
-  PreferenceStore(engine::PlatformPrefs* platform, std::filesystem::path dataFolder, std::string keyConstant,
-                  std::string deviceId);
+  PreferenceStore(engine::PlatformPrefs* platform, std::filesystem::path dataFolder,
+                  std::string keyConstant, std::string deviceId);
 
   // The store of this launch.
   static PreferenceStore& Of(engine::World& world);

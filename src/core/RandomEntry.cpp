@@ -20,10 +20,12 @@ int RandomEntry::Get() {
 }
 
 bool RandomEntry::isExist(int ID) const {
-  return std::any_of(entryList.begin(), entryList.end(), [&](const EntryInfo& e) { return e.id == ID; });
+  return std::any_of(entryList.begin(), entryList.end(),
+                     [&](const EntryInfo& e) { return e.id == ID; });
 }
 
 void RandomEntry::Delete(int ID) {
-  auto it = std::find_if(entryList.begin(), entryList.end(), [&](const EntryInfo& e) { return e.id == ID; });
+  auto it = std::find_if(entryList.begin(), entryList.end(),
+                         [&](const EntryInfo& e) { return e.id == ID; });
   if (it != entryList.end()) entryList.erase(it);
 }

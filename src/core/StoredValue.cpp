@@ -5,7 +5,9 @@
 
 namespace StoredValue {
 
-void SetBool(PreferenceStore& store, std::string_view key, bool value) { store.SetString(key, value ? "True" : "False"); }
+void SetBool(PreferenceStore& store, std::string_view key, bool value) {
+  store.SetString(key, value ? "True" : "False");
+}
 
 std::optional<bool> GetBool(PreferenceStore& store, std::string_view key) {
   std::optional<std::string> text = store.GetString(key);
@@ -28,8 +30,8 @@ std::optional<float> GetFloat(PreferenceStore& store, std::string_view key, floa
 }
 
 void ReportOutOfRange(std::string_view key, std::string_view stored, std::string_view used) {
-  engine::Log::Warning("保存された " + std::string(key) + " の値 " + std::string(stored) + " は範囲外のため、" +
-                       std::string(used) + " で続けます。");
+  engine::Log::Warning("保存された " + std::string(key) + " の値 " + std::string(stored) +
+                       " は範囲外のため、" + std::string(used) + " で続けます。");
 }
 
 }  // namespace StoredValue

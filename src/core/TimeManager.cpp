@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* kSpeedNames[TimeManager::kSpeedCount] = {
-    "x1", "x10sec", "x1min", "x3min", "x5min", "x10min", "x15min", "x30min", "x60min", "x120min", "x180min"};
+    "x1",     "x10sec", "x1min",  "x3min",   "x5min",  "x10min",
+    "x15min", "x30min", "x60min", "x120min", "x180min"};
 
 }  // namespace
 
@@ -24,22 +25,29 @@ std::optional<TimeManager::TimeSpeed> TimeManager::SpeedFromName(std::string_vie
   return std::nullopt;
 }
 
-std::string_view TimeManager::SpeedName(TimeSpeed speed) { return kSpeedNames[static_cast<int>(speed)]; }
+std::string_view TimeManager::SpeedName(TimeSpeed speed) {
+  return kSpeedNames[static_cast<int>(speed)];
+}
 
 void TimeManager::Configure(engine::Config& config, engine::SceneLinks&) {
   std::string name;
   config.Read("timeSpeedMode", name);
   if (name.empty()) return;
-  if (auto speed = SpeedFromName(name)) timeSpeedMode = *speed;
-  else config.Error("timeSpeedMode", "not a speed setting: " + name);
+  if (auto speed = SpeedFromName(name))
+    timeSpeedMode = *speed;
+  else
+    config.Error("timeSpeedMode", "not a speed setting: " + name);
 }
 
 void TimeManager::Awake() {
   // The speed comes from the setting "timeSpeedMode" (normal play: x1).
   if (engine::Settings* settings = world().settings()) {
     std::string name = settings->GetString("timeSpeedMode", std::string(SpeedName(timeSpeedMode)));
-    if (auto speed = SpeedFromName(name)) timeSpeedMode = *speed;
-    else engine::Log::Warning("timeSpeedMode " + name + " is not a speed setting; keeping " + std::string(SpeedName(timeSpeedMode)));
+    if (auto speed = SpeedFromName(name))
+      timeSpeedMode = *speed;
+    else
+      engine::Log::Warning("timeSpeedMode " + name + " is not a speed setting; keeping " +
+                           std::string(SpeedName(timeSpeedMode)));
   }
   beginTime = world().clock().Now();
   isAwake = true;

@@ -11,19 +11,32 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The wall-clock source of the timed tasks: local time in ticks, elapsed whole seconds, and
 // the time-speed setting that multiplies both measured time and the game's frame time.
 class TimeManager : public engine::Behaviour<TimeManager> {
  public:
   static constexpr const char* kObjectName = "TimeManager";
-  static constexpr const char* kRegistryLogName = "timeManager";  // as the registry has always named it
-  enum class TimeSpeed { x1, x10sec, x1min, x3min, x5min, x10min, x15min, x30min, x60min, x120min, x180min };
+  static constexpr const char* kRegistryLogName =
+      "timeManager";  // as the registry has always named it
+  enum class TimeSpeed {
+    x1,
+    x10sec,
+    x1min,
+    x3min,
+    x5min,
+    x10min,
+    x15min,
+    x30min,
+    x60min,
+    x120min,
+    x180min
+  };
   static constexpr int kSpeedCount = 11;
-  static constexpr std::array<double, kSpeedCount> timeSpeedTable = {1,   10,  60,   180,  300, 600,
-                                                                     900, 1800, 3600, 7200, 10800};
-  static constexpr std::array<float, kSpeedCount> timeScaleTable = {1, 5, 10, 15, 20, 20,
+  static constexpr std::array<double, kSpeedCount> timeSpeedTable = {
+      1, 10, 60, 180, 300, 600, 900, 1800, 3600, 7200, 10800};
+  static constexpr std::array<float, kSpeedCount> timeScaleTable = {1,  5,  10, 15, 20, 20,
                                                                     20, 20, 20, 20, 20};
 
   static std::optional<TimeSpeed> SpeedFromName(std::string_view name);

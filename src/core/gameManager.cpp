@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/ClassWide.h"
@@ -41,21 +42,24 @@ constexpr const char* kFever = "fever";
 constexpr const char* kHelp = "Help";
 
 // A missing or unreadable switch reads as false.
-bool ReadBool(PreferenceStore& prefs, const char* key) { return StoredValue::GetBool(prefs, key).value_or(false); }
+bool ReadBool(PreferenceStore& prefs, const char* key) {
+  return StoredValue::GetBool(prefs, key).value_or(false);
+}
 
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's short date and long time.
 std::string EndTimeText(engine::Ticks ticks) {
   engine::DateTime d = engine::FromTicks(ticks);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", d.month, d.day, d.year, d.hour, d.minute, d.second);
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", d.month, d.day, d.year, d.hour,
+                d.minute, d.second);
   return buf;
 }
 
 std::optional<engine::Ticks> ParseEndTime(const std::string& text) {
   engine::DateTime d;
   char tail = 0;
-  if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &d.month, &d.day, &d.year, &d.hour, &d.minute,
-                  &d.second, &tail) != 6)
+  if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &d.month, &d.day, &d.year, &d.hour,
+                  &d.minute, &d.second, &tail) != 6)
     return std::nullopt;
   std::string iso = engine::FormatIsoDateTime(d);
   if (!engine::ParseIsoDateTime(iso)) return std::nullopt;
@@ -100,7 +104,8 @@ void gameManager::AddMoney(int add, bool addXP) {
   money = static_cast<int>(std::clamp<long long>(static_cast<long long>(money) + add, 0, MONEYMAX));
   ShowMoney();
   if (addXP) {
-    totalMoney = static_cast<int>(std::clamp<long long>(static_cast<long long>(totalMoney) + add, 0, MONEYMAX));
+    totalMoney = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(totalMoney) + add, 0, MONEYMAX));
     scriptManager::Send(world(), kShopLvManager, kUpdateXP);
   }
 }
@@ -146,7 +151,8 @@ void gameManager::GetPresent() {
     return;
   }
   picker->Init();
-  const int feverWeight = classWide(world()).buildManager.feverWeight;  // the equipment's, for entry 0
+  const int feverWeight =
+      classWide(world()).buildManager.feverWeight;  // the equipment's, for entry 0
   for (size_t i = 0; i < adPresentWeight.size(); ++i)
     picker->Add(static_cast<int>(i), adPresentWeight[i] + (i == 0 ? feverWeight : 0));
   switch (picker->Get()) {
@@ -154,8 +160,10 @@ void gameManager::GetPresent() {
       GotoFeverMode();
       break;
     case 1:
-      if (coinBurstTemplate) world().Instantiate(coinBurstTemplate.get());
-      else engine::Log::Info("coin burst not created: no template yet");
+      if (coinBurstTemplate)
+        world().Instantiate(coinBurstTemplate.get());
+      else
+        engine::Log::Info("coin burst not created: no template yet");
       break;
     case 2:
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && recoverInfo)
@@ -179,7 +187,8 @@ void gameManager::GetCoin() {
   int coins = shopLv ? shopLv->GetLv() : 1;
   for (int i = 0; i < coins; ++i) {
     engine::GameObject* coin = world().Instantiate(coinObj.get());
-    coin->SetPosition({cameraX + world().random().Range(-100.f, 100.f), world().random().Range(-200.f, 200.f), 0});
+    coin->SetPosition({cameraX + world().random().Range(-100.f, 100.f),
+                       world().random().Range(-200.f, 200.f), 0});
     coin->localRotation = 0;
     if (canvas) coin->SetParent(canvas, true);
     coin->SendMessage(kSetCanGetXP, 0);
@@ -198,7 +207,9 @@ void gameManager::LoadOwnKeys() {
       if (!isSe) sound->SendMessage("OffSE");
     }
     // This start is counted on top of the stored ones, so the stored count leaves room for it.
-    reviewCount = StoredValue::GetInt(prefs, kReviewCount, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
+    reviewCount = StoredValue::GetInt(prefs, kReviewCount, 0, std::numeric_limits<int>::max() - 1)
+                      .value_or(0) +
+                  1;
     if (reviewCount >= reviewTiming && !isReview) {
       if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
         world().Instantiate(reviewTemplate.get(), canvas);
@@ -247,7 +258,8 @@ void gameManager::StartupLoad() {
   // Then cook points and shop level, before the cook-point task.
   scriptManager::Send(world(), kCookPointManager, kLoad);
   scriptManager::Send(world(), kShopLvManager, kLoad);
-  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager))
+    hpTask->Load();
 }
 
 void gameManager::SaveAll() {
@@ -267,12 +279,14 @@ void gameManager::SaveAll() {
   scriptManager::Send(world(), kFoodManager, kSave);
   scriptManager::Send(world(), kCustomerManager, kSave);
   if (auto* week = scriptManager::Get<weekManager>(world())) week->Save();
-  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) weekTask->Save();
+  if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager))
+    weekTask->Save();
   scriptManager::Send(world(), kCustomerManager, kSaveCustomers);
   prefs.SetString(kEndTime, EndTimeText(world().clock().Now()));
   scriptManager::Send(world(), kShopLvManager, kSave);
   scriptManager::Send(world(), kCookPointManager, kSave);
-  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Save();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager))
+    hpTask->Save();
   scriptManager::Send(world(), kFoodStockManager, kSave);
   if (!prefs.Flush()) engine::Log::Error("the game could not be saved");
 }
@@ -319,13 +333,16 @@ void gameManager::ReturnFromBackground() {
   if (!isBackGround) return;
   ServeBackgroundCustomers();
   scriptManager::Send(world(), kCookPointManager, kLoad);
-  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) hpTask->Load();
+  if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager))
+    hpTask->Load();
   isBackGround = false;
 }
 
 void gameManager::OnApplicationPause(bool paused) {
-  if (paused) GoToBackground();
-  else ReturnFromBackground();
+  if (paused)
+    GoToBackground();
+  else
+    ReturnFromBackground();
 }
 
 void gameManager::OnApplicationQuit() { SaveAll(); }
@@ -335,24 +352,29 @@ void gameManager::RegisterInspection() {
   inspector.AddSnapshot("money", this, [this] { return money; });
   inspector.AddSnapshot("totalMoney", this, [this] { return totalMoney; });
   inspector.AddSnapshot("isFeverMode", this, [this] { return isFeverMode; });
-  inspector.AddSnapshot("windowOpen", this, [this] { return classWide(world()).gameManager.windowOpen; });
+  inspector.AddSnapshot("windowOpen", this,
+                        [this] { return classWide(world()).gameManager.windowOpen; });
   inspector.AddSnapshot("isBgm", this, [this] { return isBgm; });
   inspector.AddSnapshot("isSe", this, [this] { return isSe; });
   inspector.AddSnapshot("isPush", this, [this] { return isPush; });
   inspector.AddSnapshot("reviewCount", this, [this] { return reviewCount; });
-  inspector.AddCommand("gameManager.AddMoney", this, "gameManager.AddMoney N BOOL", [this](const auto& a) -> std::string {
-    int n = 0;
-    bool xp = false;
-    if (a.size() != 2 || !engine::ParseIntArg(a[0], &n) || !engine::ParseBoolArg(a[1], &xp)) return "wants N and true/false";
-    AddMoney(n, xp);
-    return "";
-  });
-  inspector.AddCommand("gameManager.SubMoney", this, "gameManager.SubMoney N", [this](const auto& a) -> std::string {
-    int n = 0;
-    if (a.size() != 1 || !engine::ParseIntArg(a[0], &n)) return "wants N";
-    SubMoney(n);
-    return "";
-  });
+  inspector.AddCommand(
+      "gameManager.AddMoney", this, "gameManager.AddMoney N BOOL",
+      [this](const auto& a) -> std::string {
+        int n = 0;
+        bool xp = false;
+        if (a.size() != 2 || !engine::ParseIntArg(a[0], &n) || !engine::ParseBoolArg(a[1], &xp))
+          return "wants N and true/false";
+        AddMoney(n, xp);
+        return "";
+      });
+  inspector.AddCommand("gameManager.SubMoney", this, "gameManager.SubMoney N",
+                       [this](const auto& a) -> std::string {
+                         int n = 0;
+                         if (a.size() != 1 || !engine::ParseIntArg(a[0], &n)) return "wants N";
+                         SubMoney(n);
+                         return "";
+                       });
   auto noArgs = [&](const char* name, void (gameManager::*op)()) {
     inspector.AddCommand(name, this, name, [this, op](const auto& a) -> std::string {
       if (!a.empty()) return "takes no arguments";

@@ -12,7 +12,7 @@ class Config;
 class GameObject;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 class LocalReminder;
 
 // The game controller: money and lifetime earnings, the music, effect and notification

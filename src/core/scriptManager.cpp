@@ -11,7 +11,8 @@ engine::Component* scriptManager::Remembered(engine::World& world, const char* o
   return it == registry.end() ? nullptr : it->second.get();
 }
 
-void scriptManager::Remember(engine::World& world, const char* objectName, engine::Component* found) {
+void scriptManager::Remember(engine::World& world, const char* objectName,
+                             engine::Component* found) {
   classWide(world).registry[objectName] = found;
 }
 

@@ -18,8 +18,10 @@ class scriptManager {
     if (T* cached = dynamic_cast<T*>(Remembered(world, objectName))) return cached;
     engine::GameObject* object = world.Find(objectName);
     T* found = object ? object->GetComponent<T>() : nullptr;
-    if (found) Remember(world, objectName, dynamic_cast<engine::Component*>(found));
-    else Missing(LogName<T>(objectName));
+    if (found)
+      Remember(world, objectName, dynamic_cast<engine::Component*>(found));
+    else
+      Missing(LogName<T>(objectName));
     return found;
   }
   // A named message to the manager object of that name, found with `world.Find` at each call
@@ -39,8 +41,10 @@ class scriptManager {
  private:
   template <class T>
   static const char* LogName(const char* objectName) {
-    if constexpr (requires { T::kRegistryLogName; }) return T::kRegistryLogName;
-    else return objectName;
+    if constexpr (requires { T::kRegistryLogName; })
+      return T::kRegistryLogName;
+    else
+      return objectName;
   }
   static engine::Component* Remembered(engine::World& world, const char* objectName);
   static void Remember(engine::World& world, const char* objectName, engine::Component* found);

@@ -1,9 +1,9 @@
 #include "core/weekManager.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "core/ExecManager.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kDayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+constexpr const char* kDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                       "Friday", "Saturday", "Sunday"};
 constexpr const char* kDayText = "dayText";
 constexpr const char* kNextDayTimeText = "nextDayTimeText";
@@ -89,8 +89,11 @@ void weekManager::Load() {
     bool found = false;
     for (int i = 0; i < 7; ++i)
       if (name == kDayNames[i]) nowDay = static_cast<DAY>(i), found = true;
-    if (!found) engine::Log::Error("saved day " + name + " is not a day of the week; keeping " + DayName(nowDay));
-  } else if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
+    if (!found)
+      engine::Log::Error("saved day " + name + " is not a day of the week; keeping " +
+                         DayName(nowDay));
+  } else if (ExecManager* task =
+                 scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
     task->StartExec(0);
   }
   ShowDay();

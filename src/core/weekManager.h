@@ -10,7 +10,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The game week: the current day, advanced once per span of the "weekExecManager" task, also
 // while the app is closed; the day's name on "dayText" and the time left on "nextDayTimeText".
@@ -22,8 +22,9 @@ class weekManager : public engine::Behaviour<weekManager> {
   static const char* DayName(DAY day);
 
   DAY nowDay = DAY::Monday;
-  std::array<std::string, 7> weekString{"day_Monday",   "day_Tuesday", "day_Wednesday", "day_Thursday",
-                                        "day_Friday", "day_Saturday", "day_Sunday"};
+  std::array<std::string, 7> weekString{"day_Monday",   "day_Tuesday", "day_Wednesday",
+                                        "day_Thursday", "day_Friday",  "day_Saturday",
+                                        "day_Sunday"};
   engine::Ref<engine::GameObject> nextDayTimeText;
 
   void Configure(engine::Config& config, engine::SceneLinks& links);

@@ -5,5 +5,6 @@
 
 bool ScreenInFrontOfBubbles(engine::World& world) {
   return classWide(world).gameManager.windowOpen != 0 ||
-         AnyObjectExists(world, {"SnsWindow(Clone)", "AdPopWindow", "ReviewWindow(Clone)", "EventManager(Clone)"});
+         AnyObjectExists(world, {"SnsWindow(Clone)", "AdPopWindow", "ReviewWindow(Clone)",
+                                 "EventManager(Clone)"});
 }

@@ -1,5 +1,4 @@
 #include "customers/CustomerTypes.h"
-
 #include "customers/bachan.h"
 #include "customers/door.h"
 #include "customers/foodRequest.h"

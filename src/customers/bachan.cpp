@@ -1,7 +1,8 @@
 #include "customers/bachan.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/ClassWide.h"
 #include "core/gameManager.h"
@@ -26,9 +27,13 @@ constexpr float kTapEffectY = 80;
 constexpr float kTapEffectZ = -100;
 constexpr engine::Vec3 kStoryBubbleOffset{0, 50, 0};
 
-bool isSleeping(bachan::STATE s) { return s >= bachan::STATE::SLEEP0 && s <= bachan::STATE::SLEEP2; }
+bool isSleeping(bachan::STATE s) {
+  return s >= bachan::STATE::SLEEP0 && s <= bachan::STATE::SLEEP2;
+}
 bool isIdle(bachan::STATE s) { return s >= bachan::STATE::IDLE0 && s <= bachan::STATE::IDLE2; }
-bool isDrinking(bachan::STATE s) { return s >= bachan::STATE::DRINK0 && s <= bachan::STATE::DRINK2; }
+bool isDrinking(bachan::STATE s) {
+  return s >= bachan::STATE::DRINK0 && s <= bachan::STATE::DRINK2;
+}
 
 // The spot 0..2 of a state of one of the three families starting at `first`.
 bachan::STATE AtSpot(bachan::STATE first, int spot) {
@@ -38,8 +43,9 @@ bachan::STATE AtSpot(bachan::STATE first, int spot) {
 }  // namespace
 
 const char* bachan::StateName(STATE s) {
-  static constexpr const char* names[] = {"IDLE0",  "IDLE1",  "IDLE2",  "COOK",   "SLEEP0", "SLEEP1",
-                                          "SLEEP2", "DRINK0", "DRINK1", "DRINK2", "WASH",   "MAX"};
+  static constexpr const char* names[] = {"IDLE0",  "IDLE1",  "IDLE2",  "COOK",
+                                          "SLEEP0", "SLEEP1", "SLEEP2", "DRINK0",
+                                          "DRINK1", "DRINK2", "WASH",   "MAX"};
   int i = static_cast<int>(s);
   return i >= 0 && i <= stateMax ? names[i] : "?";
 }
@@ -54,7 +60,9 @@ void bachan::Configure(engine::Config& config, engine::SceneLinks& links) {
 
   // Frames are resource names, turned into pictures when she wakes; an order may replace the
   // built-in one, as long as it names frames she has.
-  auto readFrames = [&](const char* field, std::vector<std::string>& names) { config.Read(field, names); };
+  auto readFrames = [&](const char* field, std::vector<std::string>& names) {
+    config.Read(field, names);
+  };
   readFrames("cookAnim", frameNames_[0]);
   readFrames("idelAnim", frameNames_[1]);
   readFrames("sleepAnim", frameNames_[2]);
@@ -67,7 +75,8 @@ void bachan::Configure(engine::Config& config, engine::SceneLinks& links) {
     if (values.size() != order.size()) return config.Error(field, "needs 16 frame numbers");
     for (int v : values)
       if (v < 1 || (frames > 0 && static_cast<size_t>(v) > frames))
-        return config.Error(field, "frame " + std::to_string(v) + " is not one of the activity's frames");
+        return config.Error(field,
+                            "frame " + std::to_string(v) + " is not one of the activity's frames");
     std::copy(values.begin(), values.end(), order.begin());
   };
   readOrder("cookAnimIndex", cookAnimIndex, frameNames_[0].size());
@@ -107,7 +116,8 @@ void bachan::Start() {
 
 void bachan::ChangeState(STATE s) {
   if (s == STATE::COOK && state != STATE::COOK) {
-    if (SoundManager* sound = scriptManager::Get<SoundManager>(world())) sound->PlaySpecialSE(SoundManager::SE::COOK);
+    if (SoundManager* sound = scriptManager::Get<SoundManager>(world()))
+      sound->PlaySpecialSE(SoundManager::SE::COOK);
   }
   // She never leaves the stove to wash up.
   if (s == STATE::WASH && state == STATE::COOK) return;
@@ -115,7 +125,8 @@ void bachan::ChangeState(STATE s) {
   washTime = 0;
   state = s;
   size_t i = static_cast<size_t>(s);
-  if (i < positionList.size() && positionList[i]) gameObject()->SetPosition(positionList[i]->position());
+  if (i < positionList.size() && positionList[i])
+    gameObject()->SetPosition(positionList[i]->position());
   animIndex = 0;
   animTime = 0;
   if (s == STATE::WASH) PlaySE(world(), SoundManager::SE::WASH);
@@ -141,10 +152,22 @@ void bachan::toIdle() {
   int spot = 0;
   int drinkChance = 50;
   switch (state) {
-    case STATE::IDLE1: case STATE::SLEEP1: case STATE::DRINK1: case STATE::COOK: spot = 1; break;
-    case STATE::IDLE2: case STATE::SLEEP2: case STATE::DRINK2: spot = 2; break;
-    case STATE::WASH: drinkChance = 60; break;
-    default: break;
+    case STATE::IDLE1:
+    case STATE::SLEEP1:
+    case STATE::DRINK1:
+    case STATE::COOK:
+      spot = 1;
+      break;
+    case STATE::IDLE2:
+    case STATE::SLEEP2:
+    case STATE::DRINK2:
+      spot = 2;
+      break;
+    case STATE::WASH:
+      drinkChance = 60;
+      break;
+    default:
+      break;
   }
   bool drinks = world().random().Range(0, 100) < drinkChance;
   ChangeState(AtSpot(drinks ? STATE::DRINK0 : STATE::IDLE0, spot));
@@ -206,7 +229,8 @@ bool bachan::HandleTap() {
       effects->EntryCharTapEffect(gameObject(), kTapEffectY, kTapEffectZ);
     toIdle();
   } else if (state == STATE::COOK) {
-    if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0) return false;
+    if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0)
+      return false;
     if (effectManager* effects = scriptManager::Get<effectManager>(world()))
       effects->EntryCharTapEffect(gameObject(), kTapEffectY, kTapEffectZ);
     if (engine::GameObject* queue = world().Find(foodTimer::kObjectName))
@@ -225,7 +249,8 @@ void bachan::Animate() {
   ShowFrame();
 }
 
-const std::vector<engine::Sprite>* bachan::Frames(const std::array<int, animOrderLength>*& order) const {
+const std::vector<engine::Sprite>* bachan::Frames(
+    const std::array<int, animOrderLength>*& order) const {
   if (state == STATE::COOK) return order = &cookAnimIndex, &cookAnim;
   if (isIdle(state)) return order = &idleAnimIndex, &idelAnim;
   if (isSleeping(state)) return order = &sleepAnimIndex, &sleepAnim;

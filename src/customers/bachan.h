@@ -16,7 +16,7 @@ class Config;
 class GameObject;
 class SpriteRenderer;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The grandmother behind the counter. She cooks while the cooking queue runs, washes up after
 // each payment, otherwise idles or sips tea at one of three spots and dozes off after a few
@@ -25,7 +25,20 @@ class SceneLinks;
 // freezes the diner while a new story conversation plays.
 class bachan : public engine::Behaviour<bachan> {
  public:
-  enum class STATE { IDLE0 = 0, IDLE1, IDLE2, COOK, SLEEP0, SLEEP1, SLEEP2, DRINK0, DRINK1, DRINK2, WASH, MAX };
+  enum class STATE {
+    IDLE0 = 0,
+    IDLE1,
+    IDLE2,
+    COOK,
+    SLEEP0,
+    SLEEP1,
+    SLEEP2,
+    DRINK0,
+    DRINK1,
+    DRINK2,
+    WASH,
+    MAX
+  };
   static constexpr int stateMax = static_cast<int>(STATE::MAX);
 
   static constexpr const char* kObjectName = foodTimer::kBachan;

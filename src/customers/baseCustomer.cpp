@@ -59,8 +59,8 @@ void ReadOrder(engine::Config& config, const char* field, int maxValue, std::arr
 
 // A copy of `original` at the world point `at`, upright, attached to `parent` keeping its
 // place and size on screen.
-engine::GameObject* CreateAttached(engine::World& world, const engine::GameObject* original, engine::GameObject* parent,
-                                   engine::Vec3 at) {
+engine::GameObject* CreateAttached(engine::World& world, const engine::GameObject* original,
+                                   engine::GameObject* parent, engine::Vec3 at) {
   engine::GameObject* copy = world.Instantiate(original);
   if (!copy) return nullptr;
   copy->localPosition = at;
@@ -73,14 +73,22 @@ engine::GameObject* CreateAttached(engine::World& world, const engine::GameObjec
 
 const char* baseCustomer::StateName(STATE s) {
   switch (s) {
-    case STATE::WALK: return "WALK";
-    case STATE::STANDWAIT: return "STANDWAIT";
-    case STATE::SITWAIT: return "SITWAIT";
-    case STATE::REQUEST: return "REQUEST";
-    case STATE::EAT: return "EAT";
-    case STATE::PAY: return "PAY";
-    case STATE::STORY: return "STORY";
-    case STATE::OUT: return "OUT";
+    case STATE::WALK:
+      return "WALK";
+    case STATE::STANDWAIT:
+      return "STANDWAIT";
+    case STATE::SITWAIT:
+      return "SITWAIT";
+    case STATE::REQUEST:
+      return "REQUEST";
+    case STATE::EAT:
+      return "EAT";
+    case STATE::PAY:
+      return "PAY";
+    case STATE::STORY:
+      return "STORY";
+    case STATE::OUT:
+      return "OUT";
   }
   return "";
 }
@@ -237,7 +245,8 @@ void baseCustomer::Wobble() {
 
 void baseCustomer::DrawRequestTime() {
   requestTime = FeverMode() ? kFeverRequestTime
-                            : world().random().Range(kRequestTimeMin, kRequestTimeMax) * classWide(world()).buildManager.orderSpeed;
+                            : world().random().Range(kRequestTimeMin, kRequestTimeMax) *
+                                  classWide(world()).buildManager.orderSpeed;
 }
 
 void baseCustomer::RequestStep() {
@@ -252,7 +261,8 @@ bool baseCustomer::PlaceOrder() {
   foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
   customerManager* roster = Roster();
   if (!stock || !roster || eatNum >= EATMAX) return false;
-  foodStockManager::OrderWishes wishes{roster->GetNeedFood(param->ID), param->favFood, param->isChild};
+  foodStockManager::OrderWishes wishes{roster->GetNeedFood(param->ID), param->favFood,
+                                       param->isChild};
   int id = stock->GetCanOrderFood(wishes, OrderedFoodID);
   if (id == -1) return false;
   auto free = std::find(OrderedFoodID.begin(), OrderedFoodID.end(), -1);
@@ -274,7 +284,8 @@ void baseCustomer::CreateFoodRequest(int slot) {
     return;
   }
   engine::Vec3 at = gameObject()->position();
-  engine::GameObject* bubble = CreateAttached(world(), foodRequest.get(), gameObject(), {at.x, at.y, at.z - 1});
+  engine::GameObject* bubble =
+      CreateAttached(world(), foodRequest.get(), gameObject(), {at.x, at.y, at.z - 1});
   if (bubble) bubble->SendMessage("SetRequest", foodID[static_cast<size_t>(slot)]);
 }
 
@@ -358,7 +369,8 @@ void baseCustomer::EatStep(float bonus) {
     foodID[i] = -1;
     world().Destroy(eatObject[i].get());
     eatObject[i] = nullptr;
-    if (std::none_of(eatObject.begin(), eatObject.end(), [](const auto& o) { return static_cast<bool>(o); }))
+    if (std::none_of(eatObject.begin(), eatObject.end(),
+                     [](const auto& o) { return static_cast<bool>(o); }))
       state = STATE::SITWAIT;
     CheckPay();
   }
@@ -387,7 +399,8 @@ void baseCustomer::CreateStoryRequest() {
     return;
   }
   engine::Vec3 at = gameObject()->position();
-  engine::GameObject* bubble = CreateAttached(world(), StoryRequest.get(), gameObject(), {at.x - 10, at.y + 45, at.z - 1});
+  engine::GameObject* bubble =
+      CreateAttached(world(), StoryRequest.get(), gameObject(), {at.x - 10, at.y + 45, at.z - 1});
   if (bubble) bubble->SendMessage(kSetCustomerIndex, param->ID);
 }
 
@@ -397,7 +410,8 @@ void baseCustomer::Bye() {
   if (payMoney >= kCoinValue && coin) {
     engine::GameObject* canvas = world().Find(kCanvas);
     for (int n = 0; n < payMoney / kCoinValue; ++n) {
-      engine::GameObject* copy = CreateAttached(world(), coin.get(), canvas, gameObject()->position());
+      engine::GameObject* copy =
+          CreateAttached(world(), coin.get(), canvas, gameObject()->position());
       if (copy) copy->localScale = {1, 1};
     }
   }
@@ -407,9 +421,12 @@ void baseCustomer::Bye() {
   } else {
     SetOut();
   }
-  if (engine::GameObject* bubble = gameObject()->FindChild(kPayHukidashiClone)) world().Destroy(bubble);
+  if (engine::GameObject* bubble = gameObject()->FindChild(kPayHukidashiClone))
+    world().Destroy(bubble);
   if (engine::GameObject* grandma = world().Find(bachan::kObjectName))
-    if (auto* cook = grandma->GetComponent<bachan>(); cook && cook->GetState() != bachan::STATE::WASH) cook->toWash();
+    if (auto* cook = grandma->GetComponent<bachan>();
+        cook && cook->GetState() != bachan::STATE::WASH)
+      cook->toWash();
 }
 
 bool baseCustomer::HasNewStory() const {
@@ -429,7 +446,9 @@ bool baseCustomer::OnlyDrinks() const {
 
 // Shared look-ups.
 
-customerManager* baseCustomer::Roster() const { return scriptManager::Get<customerManager>(world()); }
+customerManager* baseCustomer::Roster() const {
+  return scriptManager::Get<customerManager>(world());
+}
 
 bool baseCustomer::StoryStop() const { return classWide(world()).bachan.isStoryStop; }
 

@@ -16,7 +16,7 @@ class GameObject;
 class SceneLinks;
 class SpriteRenderer;
 class BoxCollider2D;
-}
+}  // namespace engine
 class eatTimer;
 
 // One visit: the customer walks in, sits, orders dishes one at a time from the stock, eats
@@ -205,7 +205,7 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
   float closeDoorIn_ = -1;  // walking time left until the entering door closes; < 0: no wait
 
   customerManager::PARAM fresh_;
-  float baseScale_ = 1;   // the size of the sprite's scale; its sign mirrors right and left
+  float baseScale_ = 1;  // the size of the sprite's scale; its sign mirrors right and left
   bool started_ = false;
   bool removed_ = false;
 };

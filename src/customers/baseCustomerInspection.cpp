@@ -36,9 +36,11 @@ void baseCustomer::RegisterInspection() {
   world().inspector().AddSnapshot("customers", owner, [w] {
     nlohmann::json list = nlohmann::json::array();
     customerManager* manager = nullptr;
-    if (engine::GameObject* o = w->Find("customerManager")) manager = o->GetComponent<customerManager>();
+    if (engine::GameObject* o = w->Find("customerManager"))
+      manager = o->GetComponent<customerManager>();
     for (engine::GameObject* o : w->FindGameObjectsWithTag(customerManager::kCustomerTag))
-      if (auto* c = o->GetComponent<baseCustomer>(); c && !c->removed()) list.push_back(Describe(*c, manager));
+      if (auto* c = o->GetComponent<baseCustomer>(); c && !c->removed())
+        list.push_back(Describe(*c, manager));
     return list;
   });
 }

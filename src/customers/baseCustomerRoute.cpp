@@ -1,11 +1,12 @@
 // The walking routes: in through the side B door along timed legs to the place, and out
 // through the side A door at a jittering speed. Positions are in the floor layer's space.
+#include "customers/baseCustomer.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/gameManager.h"
-#include "customers/baseCustomer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -22,7 +23,7 @@ constexpr float kShortLeg = 1.25f;
 constexpr float kCloseDoorDelay = 0.8f;
 constexpr float kHallZ = -3;
 constexpr float kTatamiHallZ = -5;
-constexpr float kArrived = 3;      // a walk ends this close to its goal
+constexpr float kArrived = 3;  // a walk ends this close to its goal
 constexpr float kCloseTheDoor = 10;
 constexpr float kSpeedChange = 0.1f;
 constexpr float kSpeedMin = 40;
@@ -43,9 +44,10 @@ struct AisleLeg {
   float z;
 };
 constexpr AisleLeg kAisle[] = {
-    {"customerWayA1", kOwnZ}, {"customerWayB1", -210}, {"customerWayA2", kOwnZ}, {"customerWayB2", -210},
-    {"customerWayA3", -20},   {"customerWayB3", -210}, {"customerWayA4", kOwnZ}, {"customerWayB4", -225},
-    {"customerWayC1", -275},  {"customerWayC2", -305}, {"customerWayC3", -240}, {"customerWayC4", -240}};
+    {"customerWayA1", kOwnZ}, {"customerWayB1", -210}, {"customerWayA2", kOwnZ},
+    {"customerWayB2", -210},  {"customerWayA3", -20},  {"customerWayB3", -210},
+    {"customerWayA4", kOwnZ}, {"customerWayB4", -225}, {"customerWayC1", -275},
+    {"customerWayC2", -305},  {"customerWayC3", -240}, {"customerWayC4", -240}};
 
 // The last leg of places 0..7, from the aisle to beside the seat, and the first leg out (from
 // that point back to the aisle). Place 6 sits at table 4: its point lies beside its own seat
@@ -58,8 +60,9 @@ struct SeatLeg {
   float wayZ;  // z of the way-out goal; kOwnZ is the waypoint's z
 };
 constexpr SeatLeg kSeat[] = {
-    {-219, 147, true, -150, kOwnZ, kOwnZ}, {-96, 69, false, -210, -210, -210},  {-90, 194, true, -90, kOwnZ, kOwnZ},
-    {32, 115, false, kOwnZ, kOwnZ, kOwnZ}, {9, 231, true, -30, kOwnZ, kOwnZ},   {125, 152, false, kOwnZ, -210, -210},
+    {-219, 147, true, -150, kOwnZ, kOwnZ}, {-96, 69, false, -210, -210, -210},
+    {-90, 194, true, -90, kOwnZ, kOwnZ},   {32, 115, false, kOwnZ, kOwnZ, kOwnZ},
+    {9, 231, true, -30, kOwnZ, kOwnZ},     {125, 152, false, kOwnZ, -210, -210},
     {-261, 91, true, -148, -190, -190},    {-189, 31, false, -225, -225, -225}};
 
 // The depth of the tatami places on their way out, and of the hall legs of the floor places.
@@ -157,13 +160,25 @@ void baseCustomer::OutStep() {
   }
   bool tatami = placeIndex >= kFirstTatamiPlace;
   switch (outState) {
-    case 0: OutFirstLeg(); outState = 1; break;
-    case 1: WalkToGoal(); break;
-    case 2: OutSecondLeg(); outState = 3; break;
-    case 3: WalkToGoal(); break;
+    case 0:
+      OutFirstLeg();
+      outState = 1;
+      break;
+    case 1:
+      WalkToGoal();
+      break;
+    case 2:
+      OutSecondLeg();
+      outState = 3;
+      break;
+    case 3:
+      WalkToGoal();
+      break;
     case 4:
-      if (tatami) SendDoor("Open");
-      else OutThirdLeg();
+      if (tatami)
+        SendDoor("Open");
+      else
+        OutThirdLeg();
       outState = 5;
       break;
     case 5:
@@ -204,7 +219,9 @@ void baseCustomer::SetLeg(engine::Vec3 goal) {
   moveDirec = length > 0 ? engine::Vec3{d.x / length, d.y / length, 0} : engine::Vec3{};
 }
 
-void baseCustomer::FaceByDirection() { ChangeDirection(moveDirec.x > 0 ? DIRECTION::RIGHT : DIRECTION::LEFT); }
+void baseCustomer::FaceByDirection() {
+  ChangeDirection(moveDirec.x > 0 ? DIRECTION::RIGHT : DIRECTION::LEFT);
+}
 
 bool baseCustomer::WalkToGoal() {
   engine::Vec3& at = gameObject()->localPosition;
@@ -289,8 +306,8 @@ bool baseCustomer::OffScreen() const {
   engine::Vec2 scale = gameObject()->lossyScale();
   half = {std::abs(half.x * scale.x) / 2, std::abs(half.y * scale.y) / 2};
   engine::Vec3 at = gameObject()->position();
-  return at.x + half.x < screen.x || at.x - half.x > screen.x + screen.w || at.y + half.y < screen.y ||
-         at.y - half.y > screen.y + screen.h;
+  return at.x + half.x < screen.x || at.x - half.x > screen.x + screen.w ||
+         at.y + half.y < screen.y || at.y - half.y > screen.y + screen.h;
 }
 
 void baseCustomer::Remove() {

@@ -1,5 +1,7 @@
 // A visit in the store: written under the customer's number in the save, read back when the
 // roster recreates that customer, and rebuilt as the player saw it.
+#include "customers/baseCustomer.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -9,7 +11,6 @@
 #include "core/StoredValue.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
-#include "customers/baseCustomer.h"
 #include "customers/eatTimer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -37,14 +38,18 @@ constexpr const char* kFoodPosition = "foodposition";
 
 // The key of a customer's value, and of a slot's value (the slot number comes first).
 std::string Key(const char* name, int i) { return name + std::to_string(i); }
-std::string SlotKey(int j, const char* name, int i) { return std::to_string(j) + name + std::to_string(i); }
+std::string SlotKey(int j, const char* name, int i) {
+  return std::to_string(j) + name + std::to_string(i);
+}
 
 // The most a visit can owe: each of its dishes at the dearest price of the menu.
 int MostPay(const foodManager* foods) {
   if (!foods) return gameManager::MONEYMAX;
   long long dearest = 0;
-  for (int id = 0; id < foodManager::FOODMAX; ++id) dearest = std::max<long long>(dearest, foods->GetRevenue(id));
-  return static_cast<int>(std::min<long long>(baseCustomer::EATMAX * dearest, gameManager::MONEYMAX));
+  for (int id = 0; id < foodManager::FOODMAX; ++id)
+    dearest = std::max<long long>(dearest, foods->GetRevenue(id));
+  return static_cast<int>(
+      std::min<long long>(baseCustomer::EATMAX * dearest, gameManager::MONEYMAX));
 }
 
 // Reads one saved visit and remembers the first key it could not use. What the visit is (its
@@ -73,7 +78,8 @@ class VisitReader {
   std::optional<baseCustomer::STATE> State(const std::string& key) {
     std::string name = prefs.GetString(key).value_or("");
     for (int s = 0; s <= static_cast<int>(baseCustomer::STATE::OUT); ++s)
-      if (name == baseCustomer::StateName(static_cast<baseCustomer::STATE>(s))) return static_cast<baseCustomer::STATE>(s);
+      if (name == baseCustomer::StateName(static_cast<baseCustomer::STATE>(s)))
+        return static_cast<baseCustomer::STATE>(s);
     Damaged(key, 0);
     return std::nullopt;
   }
@@ -97,8 +103,10 @@ void baseCustomer::Save(int index) {
   prefs.SetString(Key(kState, i), StateName(state));
   prefs.SetInt(Key(kPlamId, i), param->ID);
   prefs.SetInt(Key(kPlaceIndex, i), placeIndex);
-  for (int j = 0; j < EATMAX; ++j) prefs.SetFloat(SlotKey(j, kEatTime, i), eatTime[static_cast<size_t>(j)]);
-  for (int j = 0; j < EATMAX; ++j) prefs.SetInt(SlotKey(j, kFoodID, i), foodID[static_cast<size_t>(j)]);
+  for (int j = 0; j < EATMAX; ++j)
+    prefs.SetFloat(SlotKey(j, kEatTime, i), eatTime[static_cast<size_t>(j)]);
+  for (int j = 0; j < EATMAX; ++j)
+    prefs.SetInt(SlotKey(j, kFoodID, i), foodID[static_cast<size_t>(j)]);
   for (int j = 0; j < EATMAX; ++j)
     prefs.SetInt(SlotKey(j, kOrderedFoodID, i), OrderedFoodID[static_cast<size_t>(j)]);
   for (int j = 0; j < EATMAX; ++j) {
@@ -127,10 +135,12 @@ void baseCustomer::Load(int index) {
   int place = read.Int(Key(kPlaceIndex, i), -1, customerManager::placeMax - 1);
   std::array<float, EATMAX> times{};
   std::array<int, EATMAX> food{}, ordered{};
-  for (int j = 0; j < EATMAX; ++j) times[static_cast<size_t>(j)] = read.Seconds(SlotKey(j, kEatTime, i), needEatTime);
+  for (int j = 0; j < EATMAX; ++j)
+    times[static_cast<size_t>(j)] = read.Seconds(SlotKey(j, kEatTime, i), needEatTime);
   int num = read.Int(Key(kEatNum, i), 0, EATMAX);
   for (int j = 0; j < EATMAX; ++j)
-    ordered[static_cast<size_t>(j)] = read.Int(SlotKey(j, kOrderedFoodID, i), -1, foodManager::FOODMAX - 1);
+    ordered[static_cast<size_t>(j)] =
+        read.Int(SlotKey(j, kOrderedFoodID, i), -1, foodManager::FOODMAX - 1);
   for (int j = 0; j < EATMAX; ++j)
     food[static_cast<size_t>(j)] = read.Int(SlotKey(j, kFoodID, i), -1, foodManager::FOODMAX - 1);
   int money = read.Amount(Key(kPayMoney, i), 0, MostPay(scriptManager::Get<foodManager>(world())));
@@ -153,7 +163,8 @@ void baseCustomer::Load(int index) {
   // A damaged visit is dropped as a whole, before anything of it is shown or reserved.
   param->ID = read.damaged().empty() ? id : -1;
   if (!read.damaged().empty()) {
-    engine::Log::Warning("客" + std::to_string(i) + "の記録が壊れているため、この客は戻しません(" + read.damaged() + ")。");
+    engine::Log::Warning("客" + std::to_string(i) + "の記録が壊れているため、この客は戻しません(" +
+                         read.damaged() + ")。");
     return Remove();
   }
   state = *saved;
@@ -171,31 +182,39 @@ void baseCustomer::Load(int index) {
 
   if (placeIndex == -1) state = STATE::OUT;
   if (isRequest && eatNum == EATMAX) isRequest = false;
-  bool leaving = state == STATE::OUT || ((state == STATE::WALK || state == STATE::SITWAIT) && eatNum == EATMAX);
+  bool leaving = state == STATE::OUT ||
+                 ((state == STATE::WALK || state == STATE::SITWAIT) && eatNum == EATMAX);
   if (leaving) return Remove();
 
   if (state == STATE::EAT) {
     foodManager* foods = scriptManager::Get<foodManager>(world());
     for (int j = 0; j < EATMAX; ++j) {
       if (foodID[static_cast<size_t>(j)] == -1 || !prefs.HasKey(SlotKey(j, kEatObj, i))) continue;
-      std::string point = kFoodPosition + std::to_string(placeIndex + 1) + "_" + std::to_string(j + 1);
+      std::string point =
+          kFoodPosition + std::to_string(placeIndex + 1) + "_" + std::to_string(j + 1);
       engine::GameObject* dummy = world().Find(point);
-      if (foods && dummy) foods->SetTableFood(dummy, foodID[static_cast<size_t>(j)], gameObject(), true, j);
-      else engine::Log::Error(point + "が見つかりません。");
+      if (foods && dummy)
+        foods->SetTableFood(dummy, foodID[static_cast<size_t>(j)], gameObject(), true, j);
+      else
+        engine::Log::Error(point + "が見つかりません。");
     }
   }
   if ((state == STATE::SITWAIT && isRequest) || state == STATE::EAT) {
-    if (createRequest == 1) LoadCreateFoodRequest();
-    else ForgetPendingOrder();
+    if (createRequest == 1)
+      LoadCreateFoodRequest();
+    else
+      ForgetPendingOrder();
   } else if (state == STATE::PAY) {
     CreatePayRequest();
   } else if (state == STATE::STORY) {
     CreateStoryRequest();
   }
   // The gauge runs over the dishes' eating times, and is eaten no further than that.
-  if (std::optional<float> finish = StoredValue::GetFloat(prefs, Key(kEatFinishTime, i), 0, EATMAX * needEatTime)) {
+  if (std::optional<float> finish =
+          StoredValue::GetFloat(prefs, Key(kEatFinishTime, i), 0, EATMAX * needEatTime)) {
     loadEatFinishTime = *finish;
-    loadEatTime = StoredValue::GetFloat(prefs, Key(kGaugeEatTime, i), 0, loadEatFinishTime).value_or(0);
+    loadEatTime =
+        StoredValue::GetFloat(prefs, Key(kGaugeEatTime, i), 0, loadEatFinishTime).value_or(0);
     engine::Log::Debug("CHAR: loadEatFinishTime " + std::to_string(loadEatFinishTime));
     engine::Log::Debug("CHAR: loadEatTime " + std::to_string(loadEatTime));
   }
@@ -209,7 +228,8 @@ void baseCustomer::LoadCreateFoodRequest() {
     return;
   }
   CreateFoodRequest(static_cast<int>(k));
-  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->ReserveStock(foodID[k]);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world()))
+    stock->ReserveStock(foodID[k]);
 }
 
 // An order saved without its bubble is taken back, so that the customer orders afresh: left

@@ -1,15 +1,17 @@
 #include "customers/customerManager.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "core/ClassWide.h"
 #include "core/RandomEntry.h"
-#include "core/scriptManager.h"
 #include "core/gameManager.h"
+#include "core/scriptManager.h"
 #include "core/weekManager.h"
 #include "customers/StoryProgress.h"
+#include "customers/bachan.h"
 #include "customers/customerSheets.h"
 #include "engine/DataSheet.h"
 #include "engine/GameObject.h"
@@ -18,7 +20,6 @@
 #include "engine/SceneConfig.h"
 #include "engine/SceneFields.h"
 #include "engine/World.h"
-#include "customers/bachan.h"
 #include "guidance/infomationManager.h"
 #include "guidance/tutorialManager.h"
 
@@ -38,18 +39,21 @@ struct FrameGroup {
   const char* category;
   int frames;
 };
-constexpr FrameGroup kFrameGroups[] = {{"_anm_walk_front", 4}, {"_anm_walk_back", 4}, {"_anm_eat_front", 6},
-                                       {"_anm_eat_back", 5},   {"_anm_eat_front", 2}, {"_anm_eat_back", 2},
-                                       {"_anm_idle", 1}};
+constexpr FrameGroup kFrameGroups[] = {
+    {"_anm_walk_front", 4}, {"_anm_walk_back", 4}, {"_anm_eat_front", 6}, {"_anm_eat_back", 5},
+    {"_anm_eat_front", 2},  {"_anm_eat_back", 2},  {"_anm_idle", 1}};
 
 // Customer and frame numbers are 1..99, written with two digits.
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 const char* SpeedName(customerManager::MOVESPEED speed) {
   switch (speed) {
-    case customerManager::MOVESPEED::SLOW: return "SLOW";
-    case customerManager::MOVESPEED::NORMAL: return "NORMAL";
-    case customerManager::MOVESPEED::FAST: return "FAST";
+    case customerManager::MOVESPEED::SLOW:
+      return "SLOW";
+    case customerManager::MOVESPEED::NORMAL:
+      return "NORMAL";
+    case customerManager::MOVESPEED::FAST:
+      return "FAST";
   }
   return "";
 }
@@ -61,19 +65,24 @@ void customerManager::Configure(engine::Config& config, engine::SceneLinks& link
   engine::Link(config, links, "zukanNewMark", zukanNewMark);
   config.Read("spanMin", spanMin);
   config.Read("spanMax", spanMax);
-  if (spanMin < 0 || spanMax < spanMin) config.Error("spanMax", "the arrival range must be 0 <= spanMin <= spanMax");
+  if (spanMin < 0 || spanMax < spanMin)
+    config.Error("spanMax", "the arrival range must be 0 <= spanMin <= spanMax");
   config.Read("isEventDebug", isEventDebug);
   config.Read("customerFace", faceNames_);
   const size_t chairs = engine::LinkEach(config, links, "chairTransform", chairTransform);
-  if (chairs != 0 && chairs != placeMax) config.Error("chairTransform", "expected 12 chair objects, one per place");
+  if (chairs != 0 && chairs != placeMax)
+    config.Error("chairTransform", "expected 12 chair objects, one per place");
   std::vector<int> enabled;
   config.Read("enablePlace", enabled);
   for (int p : enabled) {
-    if (ValidPlace(p)) initialPlace_[static_cast<size_t>(p)] = true;
-    else config.Error("enablePlace", "place " + std::to_string(p) + " is not 0..11");
+    if (ValidPlace(p))
+      initialPlace_[static_cast<size_t>(p)] = true;
+    else
+      config.Error("enablePlace", "place " + std::to_string(p) + " is not 0..11");
   }
   // The tutorial's first customer always sits at place 0.
-  if (config.Has("enablePlace") && !initialPlace_[0]) config.Error("enablePlace", "place 0 must be enabled");
+  if (config.Has("enablePlace") && !initialPlace_[0])
+    config.Error("enablePlace", "place 0 must be enabled");
   enablePlace = initialPlace_;
   if (const nlohmann::json* list = config.Raw("paramList")) {
     if (!list->is_array() || list->size() < customerMax) {
@@ -81,17 +90,22 @@ void customerManager::Configure(engine::Config& config, engine::SceneLinks& link
     } else {
       paramList.assign(list->size(), PARAM{});
       for (size_t i = 0; i < list->size(); ++i) {
-        engine::Config entry((*list)[i], config.where() + "/paramList[" + std::to_string(i) + "]", config.errors());
+        engine::Config entry((*list)[i], config.where() + "/paramList[" + std::to_string(i) + "]",
+                             config.errors());
         PARAM& p = paramList[i];
         p.ID = static_cast<int>(i);
         entry.Read("ID", p.ID);
         if (p.ID != static_cast<int>(i)) entry.Error("ID", "must equal the position in the list");
         std::string speed = SpeedName(p.speedType);
         entry.Read("speedType", speed);
-        if (speed == "SLOW") p.speedType = MOVESPEED::SLOW;
-        else if (speed == "NORMAL") p.speedType = MOVESPEED::NORMAL;
-        else if (speed == "FAST") p.speedType = MOVESPEED::FAST;
-        else entry.Error("speedType", "expected SLOW, NORMAL or FAST");
+        if (speed == "SLOW")
+          p.speedType = MOVESPEED::SLOW;
+        else if (speed == "NORMAL")
+          p.speedType = MOVESPEED::NORMAL;
+        else if (speed == "FAST")
+          p.speedType = MOVESPEED::FAST;
+        else
+          entry.Error("speedType", "expected SLOW, NORMAL or FAST");
         entry.Read("level", p.level);
         entry.Read("needFacility", p.needFacility);
         // Only the grandfather's record after the ten customers takes its name from here.
@@ -119,7 +133,8 @@ void customerManager::Awake() {
   LoadTextures();
   engine::Resources& resources = world().resources();
   if (!faceNames_.empty()) customerFace.assign(faceNames_.size(), engine::Sprite{});
-  for (size_t i = 0; i < faceNames_.size(); ++i) customerFace[i] = resources.GetSprite(faceNames_[i]);
+  for (size_t i = 0; i < faceNames_.size(); ++i)
+    customerFace[i] = resources.GetSprite(faceNames_[i]);
   loaded_ = ReadSheets();
   if (!loaded_) {
     engine::Log::Error("客の名簿が壊れているため、ゲームを終了します。");
@@ -130,7 +145,8 @@ void customerManager::Awake() {
 
 void customerManager::Start() {
   chairBasePos.clear();
-  for (const auto& chair : chairTransform) chairBasePos.push_back(chair ? chair->position() : engine::Vec3{});
+  for (const auto& chair : chairTransform)
+    chairBasePos.push_back(chair ? chair->position() : engine::Vec3{});
   CalcNextSpanTime();
 }
 
@@ -173,8 +189,11 @@ bool customerManager::ReadSheets() {
 
 void customerManager::Update() {
   const tutorialManager::PROGRESS tutorial = tutorialManager::Progress(world());
-  if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0) return;
-  if (tutorial != tutorialManager::PROGRESS::NONE && tutorial != tutorialManager::PROGRESS::CUSTOMER) return;
+  if (classWide(world()).bachan.isStoryStop || classWide(world()).gameManager.windowOpen > 0)
+    return;
+  if (tutorial != tutorialManager::PROGRESS::NONE &&
+      tutorial != tutorialManager::PROGRESS::CUSTOMER)
+    return;
   spanTime -= world().time().deltaTime;
   if (spanTime < 0) {
     CalcNextSpanTime();
@@ -191,7 +210,8 @@ void customerManager::CalcNextSpanTime() {
   engine::GameObject* controller = world().Find("gameManager");
   gameManager* game = controller ? controller->GetComponent<gameManager>() : nullptr;
   bool fever = game && game->isFeverMode;
-  spanTime = fever ? world().random().Range(kFeverSpanMin, kFeverSpanMax) : world().random().Range(spanMin, spanMax);
+  spanTime = fever ? world().random().Range(kFeverSpanMin, kFeverSpanMax)
+                   : world().random().Range(spanMin, spanMax);
 }
 
 void customerManager::EntryCustomer() {
@@ -223,7 +243,9 @@ engine::GameObject* customerManager::NewCustomerObject() {
     return nullptr;
   }
   engine::GameObject* parent = world().Find(kInputManager);
-  if (!parent) engine::Log::Warning(std::string(kInputManager) + "が見つかりません。客を場面の直下に置きます。");
+  if (!parent)
+    engine::Log::Warning(std::string(kInputManager) +
+                         "が見つかりません。客を場面の直下に置きます。");
   engine::GameObject* customer = world().Instantiate(customerObject.get(), parent, true);
   customer->SetTag(kCustomerTag);
   return customer;
@@ -261,11 +283,13 @@ bool customerManager::isAnyoneComing(int day) const {
     return p.canEntry && p.favDay[static_cast<size_t>(day)] && p.weight > 0;
   };
   bool allFinished = true;
-  for (int c = firstStoryCustomer; c < customerMax; ++c) allFinished = allFinished && isStoryFinished(c);
+  for (int c = firstStoryCustomer; c < customerMax; ++c)
+    allFinished = allFinished && isStoryFinished(c);
   bool replacementExists = false;
   for (int c = firstStoryCustomer; c < customerMax; ++c) {
     const PARAM& p = paramList[static_cast<size_t>(c)];
-    replacementExists = replacementExists || (p.weight > 0 && (allFinished || (!p.isInShop && !isStoryFinished(c))));
+    replacementExists = replacementExists ||
+                        (p.weight > 0 && (allFinished || (!p.isInShop && !isStoryFinished(c))));
   }
   for (int c = 0; c < customerMax; ++c) {
     if (!likesToday(c)) continue;
@@ -291,13 +315,18 @@ int customerManager::ChoiceCustomer(int createDay) {
   for (int c = 0; c < customerMax; ++c) {
     const PARAM& p = at(c);
     if (!p.canEntry || !p.favDay[static_cast<size_t>(day)]) continue;
-    if (c < firstStoryCustomer) main->Add(c, p.weight);
-    else if (p.isInShop) continue;
-    else if (isStoryFinished(c)) ++replacements;
-    else main->Add(c, p.weight);
+    if (c < firstStoryCustomer)
+      main->Add(c, p.weight);
+    else if (p.isInShop)
+      continue;
+    else if (isStoryFinished(c))
+      ++replacements;
+    else
+      main->Add(c, p.weight);
   }
   bool allFinished = true;
-  for (int c = firstStoryCustomer; c < customerMax; ++c) allFinished = allFinished && isStoryFinished(c);
+  for (int c = firstStoryCustomer; c < customerMax; ++c)
+    allFinished = allFinished && isStoryFinished(c);
   // Customers 2 and 9 share a story: while it runs, they do not sit in the diner together.
   constexpr int kPairA = 2;
   constexpr int kPairB = 9;
@@ -345,21 +374,27 @@ int customerManager::ChoiceCustomer(int createDay) {
 int customerManager::CalcCustomerPosition(int id) {
   place.clear();
   for (int p = 0; p < placeMax; ++p)
-    if (enablePlace[static_cast<size_t>(p)] && isUsedPlace[static_cast<size_t>(p)] == -1) place.push_back(p);
+    if (enablePlace[static_cast<size_t>(p)] && isUsedPlace[static_cast<size_t>(p)] == -1)
+      place.push_back(p);
   if (place.empty()) {
     engine::Log::DebuggerBreak();
     return -1;
   }
-  int chosen = place[static_cast<size_t>(world().random().Range(0, static_cast<int>(place.size())))];
+  int chosen =
+      place[static_cast<size_t>(world().random().Range(0, static_cast<int>(place.size())))];
   // The tutorial seats its customer at place 0, when that place is free.
-  if (tutorialManager::Progress(world()) == tutorialManager::PROGRESS::CUSTOMER && place.front() == 0) chosen = 0;
+  if (tutorialManager::Progress(world()) == tutorialManager::PROGRESS::CUSTOMER &&
+      place.front() == 0)
+    chosen = 0;
   isUsedPlace[static_cast<size_t>(chosen)] = id;
   return chosen;
 }
 
 void customerManager::InitParam(int id, PARAM*& param) {
-  if (ValidCustomer(id)) param = &paramList[static_cast<size_t>(id)];
-  else engine::Log::Error("おかしな客の番号が指定されました: " + std::to_string(id));
+  if (ValidCustomer(id))
+    param = &paramList[static_cast<size_t>(id)];
+  else
+    engine::Log::Error("おかしな客の番号が指定されました: " + std::to_string(id));
 }
 
 void customerManager::Bye(int id) {
@@ -379,7 +414,8 @@ int customerManager::GetPlaceNum() const {
 }
 
 int customerManager::GetIsUsedPlaceNum() const {
-  return static_cast<int>(std::count_if(isUsedPlace.begin(), isUsedPlace.end(), [](int id) { return id != -1; }));
+  return static_cast<int>(
+      std::count_if(isUsedPlace.begin(), isUsedPlace.end(), [](int id) { return id != -1; }));
 }
 
 void customerManager::EnablePlace(int placeIndex) {
@@ -392,17 +428,20 @@ void customerManager::SetEmptyPlace(int placeIndex) {
 
 void customerManager::ForceUsePlace(int placeIndex, int id) {
   engine::Log::Debug("ForceUsePlace " + std::to_string(placeIndex));
-  if (ValidPlace(placeIndex) && ValidCustomer(id)) isUsedPlace[static_cast<size_t>(placeIndex)] = id;
+  if (ValidPlace(placeIndex) && ValidCustomer(id))
+    isUsedPlace[static_cast<size_t>(placeIndex)] = id;
 }
 
 engine::GameObject* customerManager::GetChairTransform(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < chairTransform.size() ? chairTransform[static_cast<size_t>(index)].get()
-                                                                          : nullptr;
+  return index >= 0 && static_cast<size_t>(index) < chairTransform.size()
+             ? chairTransform[static_cast<size_t>(index)].get()
+             : nullptr;
 }
 
 engine::Vec3 customerManager::GetChairBasePos(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < chairBasePos.size() ? chairBasePos[static_cast<size_t>(index)]
-                                                                        : engine::Vec3{};
+  return index >= 0 && static_cast<size_t>(index) < chairBasePos.size()
+             ? chairBasePos[static_cast<size_t>(index)]
+             : engine::Vec3{};
 }
 
 const engine::TextureInfo* customerManager::GetTexture(int id, int index) const {
@@ -411,13 +450,16 @@ const engine::TextureInfo* customerManager::GetTexture(int id, int index) const 
 }
 
 engine::Sprite customerManager::GetFaceSprite(int id) const {
-  return id >= 0 && static_cast<size_t>(id) < customerFace.size() ? customerFace[static_cast<size_t>(id)]
-                                                                  : engine::Sprite{};
+  return id >= 0 && static_cast<size_t>(id) < customerFace.size()
+             ? customerFace[static_cast<size_t>(id)]
+             : engine::Sprite{};
 }
 
 const std::string& customerManager::GetName(int id) const {
   static const std::string kNobody;
-  return id >= 0 && static_cast<size_t>(id) < paramList.size() ? paramList[static_cast<size_t>(id)].name : kNobody;
+  return id >= 0 && static_cast<size_t>(id) < paramList.size()
+             ? paramList[static_cast<size_t>(id)].name
+             : kNobody;
 }
 
 const std::string& customerManager::GetExplain(int id) const {
@@ -486,11 +528,15 @@ int customerManager::GetNeedFood(int customerID) const {
 void customerManager::AddEntry(int i) {
   if (ValidCustomer(i)) paramList[static_cast<size_t>(i)].canEntry = true;
 }
-bool customerManager::isClear(int i) const { return ValidCustomer(i) && paramList[static_cast<size_t>(i)].isClear; }
+bool customerManager::isClear(int i) const {
+  return ValidCustomer(i) && paramList[static_cast<size_t>(i)].isClear;
+}
 void customerManager::SetClear(int i) {
   if (ValidCustomer(i)) paramList[static_cast<size_t>(i)].isClear = true;
 }
-bool customerManager::isNew(int i) const { return ValidCustomer(i) && paramList[static_cast<size_t>(i)].isNew; }
+bool customerManager::isNew(int i) const {
+  return ValidCustomer(i) && paramList[static_cast<size_t>(i)].isNew;
+}
 void customerManager::deleteNew(int i) {
   if (ValidCustomer(i)) paramList[static_cast<size_t>(i)].isNew = false;
   SetIconNewMark();
@@ -501,7 +547,9 @@ bool customerManager::isNewComer(int i) const {
 void customerManager::deleteNewComer(int i) {
   if (ValidCustomer(i)) paramList[static_cast<size_t>(i)].isNewComer = false;
 }
-bool customerManager::isOpen(int i) const { return ValidCustomer(i) && paramList[static_cast<size_t>(i)].isOpen; }
+bool customerManager::isOpen(int i) const {
+  return ValidCustomer(i) && paramList[static_cast<size_t>(i)].isOpen;
+}
 void customerManager::Open(int i) {
   if (ValidCustomer(i)) paramList[static_cast<size_t>(i)].isOpen = true;
 }

@@ -14,7 +14,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 class RandomEntry;
 class StoryProgress;
 
@@ -131,9 +131,15 @@ class customerManager : public engine::Behaviour<customerManager>, public EmptyP
   const std::string& GetName(int id) const;
   const std::string& GetExplain(int id) const;
   int GetFavFood(int id, int index) const;
-  int GetEventFoodID(int customerID, int eventID) const { return Event(customerID, eventID).foodID; }
-  int GetEventFoodLevel(int customerID, int eventID) const { return Event(customerID, eventID).foodLevel; }
-  int GetEventSatisfaction(int customerID, int eventID) const { return Event(customerID, eventID).satisfaction; }
+  int GetEventFoodID(int customerID, int eventID) const {
+    return Event(customerID, eventID).foodID;
+  }
+  int GetEventFoodLevel(int customerID, int eventID) const {
+    return Event(customerID, eventID).foodLevel;
+  }
+  int GetEventSatisfaction(int customerID, int eventID) const {
+    return Event(customerID, eventID).satisfaction;
+  }
   int GetEventGBP(int customerID, int eventID) const { return Event(customerID, eventID).addGBP; }
   bool isFavFood(int customerID, int foodID) const;
   int GetSatisfaction(int customerID) const;

@@ -1,9 +1,11 @@
 // What the roster shows to the scenario runner and the debug panel.
-#include <nlohmann/json.hpp>
+#include "customers/customerManager.h"
+
 #include <string>
 #include <vector>
 
-#include "customers/customerManager.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/Inspector.h"
 #include "engine/World.h"
 
@@ -16,9 +18,15 @@ void customerManager::RegisterInspection() {
     nlohmann::json roster = nlohmann::json::array();
     for (int c = 0; c < customerMax; ++c) {
       const PARAM& p = paramList[static_cast<size_t>(c)];
-      roster.push_back({{"ID", p.ID}, {"satisfaction", p.satisfaction}, {"isNew", p.isNew},
-                        {"isNewComer", p.isNewComer}, {"isOpen", p.isOpen}, {"isClear", p.isClear},
-                        {"isInShop", p.isInShop}, {"favFood", p.favFood}, {"favDay", p.favDay}});
+      roster.push_back({{"ID", p.ID},
+                        {"satisfaction", p.satisfaction},
+                        {"isNew", p.isNew},
+                        {"isNewComer", p.isNewComer},
+                        {"isOpen", p.isOpen},
+                        {"isClear", p.isClear},
+                        {"isInShop", p.isInShop},
+                        {"favFood", p.favFood},
+                        {"favDay", p.favDay}});
     }
     return roster;
   });
@@ -28,20 +36,23 @@ void customerManager::RegisterInspection() {
                          AddAllCustomer();
                          return "";
                        });
-  inspector.AddCommand("customerManager.CreateBackGroundCustomer", this, "customerManager.CreateBackGroundCustomer N",
+  inspector.AddCommand("customerManager.CreateBackGroundCustomer", this,
+                       "customerManager.CreateBackGroundCustomer N",
                        [this](const std::vector<std::string>& a) -> std::string {
                          int num = 0;
-                         if (a.size() != 1 || !engine::ParseIntArg(a[0], &num)) return "wants a number of customers";
+                         if (a.size() != 1 || !engine::ParseIntArg(a[0], &num))
+                           return "wants a number of customers";
                          CreateBackGroundCustomer(num);
                          return "";
                        });
-  inspector.AddCommand("customerManager.AddSatisfaction", this, "customerManager.AddSatisfaction C FOOD",
+  inspector.AddCommand("customerManager.AddSatisfaction", this,
+                       "customerManager.AddSatisfaction C FOOD",
                        [this](const std::vector<std::string>& a) -> std::string {
                          int customerID = 0;
                          int foodID = 0;
                          if (a.size() != 2 || !engine::ParseIntArg(a[0], &customerID) ||
-                             !engine::ParseIntArg(a[1], &foodID) || customerID < 0 || customerID >= customerMax ||
-                             foodID < -1 || foodID >= 64)
+                             !engine::ParseIntArg(a[1], &foodID) || customerID < 0 ||
+                             customerID >= customerMax || foodID < -1 || foodID >= 64)
                            return "wants a customer 0..9 and a dish -1..63";
                          AddSatisfaction(customerID, foodID);
                          return "";

@@ -1,5 +1,7 @@
 // The roster's saved progress: satisfaction and flags per customer, the places and the count,
 // and the guests who were in the diner.
+#include "customers/customerManager.h"
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -8,7 +10,6 @@
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "customers/baseCustomer.h"
-#include "customers/customerManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -33,13 +34,17 @@ class Reader {
  public:
   explicit Reader(PreferenceStore& prefs) : prefs(prefs) {}
   void Bool(const std::string& key, bool& out) {
-    if (std::optional<bool> value = StoredValue::GetBool(prefs, key)) out = *value;
-    else damaged.push_back(key);
+    if (std::optional<bool> value = StoredValue::GetBool(prefs, key))
+      out = *value;
+    else
+      damaged.push_back(key);
   }
   // A number held to its range.
   void Int(const std::string& key, int low, int high, int& out) {
-    if (std::optional<int> value = StoredValue::GetInt(prefs, key, low, high)) out = *value;
-    else damaged.push_back(key);
+    if (std::optional<int> value = StoredValue::GetInt(prefs, key, low, high))
+      out = *value;
+    else
+      damaged.push_back(key);
   }
   // An identifier: one outside its range names nobody, so it is damage rather than the nearest.
   void Id(const std::string& key, int low, int high, int& out) {
@@ -102,7 +107,8 @@ void customerManager::Load() {
   if (!prefs.HasKey(kSatisfaction + std::string("0"))) return;
   Reader read(prefs);
   // A count that does not fit the places is discarded by the restore; any int is kept here.
-  read.Int(kCustomerNow, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), customerNow);
+  read.Int(kCustomerNow, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+           customerNow);
   for (int k = 0; k < customerMax; ++k) {
     PARAM& p = paramList[static_cast<size_t>(k)];
     std::string n = std::to_string(k);
@@ -123,7 +129,8 @@ void customerManager::Load() {
   }
   read.Bool(kIsFirstCostomer, isFirstCostomer);
   if (!read.damaged.empty())
-    engine::Log::Warning("客の記録の一部が読めませんでした（" + std::to_string(read.damaged.size()) + "件、最初は " +
+    engine::Log::Warning("客の記録の一部が読めませんでした（" +
+                         std::to_string(read.damaged.size()) + "件、最初は " +
                          read.damaged.front() + "）。読めた記録から続けます。");
 }
 

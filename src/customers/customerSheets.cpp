@@ -14,7 +14,8 @@ constexpr const char* kDayLetters[7] = {"月", "火", "水", "木", "金", "土"
 constexpr int kFoodMax = 64;
 constexpr int kMainStoryChr = 9;
 
-bool HasColumns(const engine::DataSheet& sheet, std::initializer_list<const char*> columns, std::string* error) {
+bool HasColumns(const engine::DataSheet& sheet, std::initializer_list<const char*> columns,
+                std::string* error) {
   std::string missing = sheet.MissingColumn(columns);
   if (error && !missing.empty()) *error = missing;
   return missing.empty();
@@ -34,7 +35,8 @@ bool ParseFavFood(const std::string& text, std::array<int, customerManager::FAVM
   size_t start = 0;
   while (start <= text.size() && !text.empty()) {
     size_t comma = text.find(',', start);
-    std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string item =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     size_t used = 0;
     int value = 0;
     try {
@@ -70,12 +72,16 @@ bool ParseWeek(const std::string& week, std::array<bool, 7>& days) {
   return true;
 }
 
-bool ReadCustomer(const engine::DataSheet& sheet, std::vector<customerManager::PARAM>& roster, std::string* error) {
-  if (!HasColumns(sheet, {"name", "favFood", "week", "entryCustomer", "talkNumber", "explain", "weight", "isChild"},
+bool ReadCustomer(const engine::DataSheet& sheet, std::vector<customerManager::PARAM>& roster,
+                  std::string* error) {
+  if (!HasColumns(sheet,
+                  {"name", "favFood", "week", "entryCustomer", "talkNumber", "explain", "weight",
+                   "isChild"},
                   error))
     return false;
   if (sheet.rowCount() != static_cast<size_t>(customerManager::customerMax))
-    return Fail(error, sheet.fileName() + ": expected 10 customer rows, found " + std::to_string(sheet.rowCount()));
+    return Fail(error, sheet.fileName() + ": expected 10 customer rows, found " +
+                           std::to_string(sheet.rowCount()));
   std::vector<customerManager::PARAM> out = roster;
   out.resize(std::max(out.size(), static_cast<size_t>(customerManager::customerMax)));
   for (size_t r = 0; r < sheet.rowCount(); ++r) {
@@ -90,9 +96,11 @@ bool ReadCustomer(const engine::DataSheet& sheet, std::vector<customerManager::P
     p.weight = sheet.Int(r, "weight", &problem);
     p.isChild = sheet.Bool(r, "isChild", &problem);
     if (problem.empty() && !ParseFavFood(favFood, p.favFood))
-      problem = sheet.ErrorAt(r, "favFood", "'" + favFood + "' is not a list of dish numbers -1..63 such as 0,6,16");
+      problem = sheet.ErrorAt(
+          r, "favFood", "'" + favFood + "' is not a list of dish numbers -1..63 such as 0,6,16");
     if (problem.empty() && !ParseWeek(week, p.favDay))
-      problem = sheet.ErrorAt(r, "week", "'" + week + "' holds something other than the day letters 月火水木金土日");
+      problem = sheet.ErrorAt(
+          r, "week", "'" + week + "' holds something other than the day letters 月火水木金土日");
     if (problem.empty() && p.weight < 0) problem = sheet.ErrorAt(r, "weight", "negative");
     if (!problem.empty()) return Fail(error, problem);
   }
@@ -100,11 +108,14 @@ bool ReadCustomer(const engine::DataSheet& sheet, std::vector<customerManager::P
   return true;
 }
 
-bool ReadEventOpen(const engine::DataSheet& sheet, std::vector<customerManager::PARAM>& roster,
-                   std::array<customerManager::MAINEVENTPARAM, customerManager::mainEventMax>& mainEvents,
-                   std::string* error) {
-  if (!HasColumns(sheet, {"chrID", "eventID", "satisfaction", "foodID", "foodLevel", "addGBPoint", "needGBPoint"},
-                  error))
+bool ReadEventOpen(
+    const engine::DataSheet& sheet, std::vector<customerManager::PARAM>& roster,
+    std::array<customerManager::MAINEVENTPARAM, customerManager::mainEventMax>& mainEvents,
+    std::string* error) {
+  if (!HasColumns(
+          sheet,
+          {"chrID", "eventID", "satisfaction", "foodID", "foodLevel", "addGBPoint", "needGBPoint"},
+          error))
     return false;
   std::vector<customerManager::PARAM> out = roster;
   out.resize(std::max(out.size(), static_cast<size_t>(customerManager::customerMax)));
@@ -127,18 +138,23 @@ bool ReadEventOpen(const engine::DataSheet& sheet, std::vector<customerManager::
     if (problem.empty() && (chrID < 0 || chrID > kMainStoryChr))
       problem = sheet.ErrorAt(r, "chrID", std::to_string(chrID) + " is not 0..9");
     if (problem.empty() && (eventID < 1 || eventID > eventMax))
-      problem = sheet.ErrorAt(r, "eventID", std::to_string(eventID) + " is not 1.." + std::to_string(eventMax));
+      problem = sheet.ErrorAt(r, "eventID",
+                              std::to_string(eventID) + " is not 1.." + std::to_string(eventMax));
     if (problem.empty() && !seen.insert({chrID, eventID}).second)
-      problem = sheet.ErrorAt(r, "eventID", "event " + std::to_string(eventID) + " of character " +
-                                                std::to_string(chrID) + " is given twice");
-    if (problem.empty() && !isMain && (e.satisfaction < 0 || e.satisfaction > customerManager::SATISMAX))
+      problem = sheet.ErrorAt(r, "eventID",
+                              "event " + std::to_string(eventID) + " of character " +
+                                  std::to_string(chrID) + " is given twice");
+    if (problem.empty() && !isMain &&
+        (e.satisfaction < 0 || e.satisfaction > customerManager::SATISMAX))
       problem = sheet.ErrorAt(r, "satisfaction", std::to_string(e.satisfaction) + " is not 0..100");
     if (problem.empty() && !isMain && !ValidDish(e.foodID))
       problem = sheet.ErrorAt(r, "foodID", std::to_string(e.foodID) + " is not -1..63");
     if (!problem.empty()) return Fail(error, problem);
     size_t i = static_cast<size_t>(eventID - 1);
-    if (isMain) main[i].needGBP = needGBPoint;
-    else out[static_cast<size_t>(chrID + 1)].eventParam[i] = e;
+    if (isMain)
+      main[i].needGBP = needGBPoint;
+    else
+      out[static_cast<size_t>(chrID + 1)].eventParam[i] = e;
   }
   roster = std::move(out);
   mainEvents = main;

@@ -20,9 +20,10 @@ bool ReadCustomer(const engine::DataSheet& sheet, std::vector<customerManager::P
 
 // "Data/eventOpen": character 9 rows fill the main story thresholds, the others the events of
 // customer chrID + 1. Entries without a row stay 0.
-bool ReadEventOpen(const engine::DataSheet& sheet, std::vector<customerManager::PARAM>& roster,
-                   std::array<customerManager::MAINEVENTPARAM, customerManager::mainEventMax>& mainEvents,
-                   std::string* error);
+bool ReadEventOpen(
+    const engine::DataSheet& sheet, std::vector<customerManager::PARAM>& roster,
+    std::array<customerManager::MAINEVENTPARAM, customerManager::mainEventMax>& mainEvents,
+    std::string* error);
 
 // The favourite days of a `week` cell; false when it holds anything but the day letters.
 bool ParseWeek(const std::string& week, std::array<bool, 7>& days);

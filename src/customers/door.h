@@ -6,7 +6,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // One of the diner's two sliding doors ("BG_02" on side A, "BG_04" on side B). "Open" and
 // "Close" slide it towards its open or closed position, fast at first and slower as it

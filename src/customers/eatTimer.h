@@ -8,7 +8,7 @@ class CloneMap;
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The gauge above an eating customer: how much of everything served has been eaten. The bar
 // grows from its left end.

@@ -42,13 +42,15 @@ void foodRequest::SetRequest(int dish) {
 void foodRequest::DeleteRequest(int dish) {
   // A portion already gone from the stock another way is simply not found there; the
   // customer is served all the same.
-  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->DelStock(dish);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world()))
+    stock->DelStock(dish);
   if (dish == requestID[0]) {
     requestID[0] = -1;
     if (engine::GameObject* icon = requestObjList[0].get()) world().Destroy(icon);
     requestObjList[0] = nullptr;
   }
   if (requestID[0] != -1) return;
-  if (engine::GameObject* customer = gameObject()->parent()) customer->SendMessage(baseCustomer::kEatMessage);
+  if (engine::GameObject* customer = gameObject()->parent())
+    customer->SendMessage(baseCustomer::kEatMessage);
   world().Destroy(gameObject());
 }

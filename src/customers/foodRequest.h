@@ -10,7 +10,7 @@ class CloneMap;
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The order bubble over a seated customer: it holds the icon of the one dish ordered. When
 // the icon is served the bubble takes the portion from the stock, lets its customer eat and
@@ -18,8 +18,8 @@ class SceneLinks;
 class foodRequest : public engine::Behaviour<foodRequest> {
  public:
   static constexpr int REQUESTMAX = 1;
-  static constexpr const char* kSetRequest = "SetRequest";    // int: the dish
-  static constexpr const char* kSetID = "SetID";              // int: the customer
+  static constexpr const char* kSetRequest = "SetRequest";        // int: the dish
+  static constexpr const char* kSetID = "SetID";                  // int: the customer
   static constexpr const char* kDeleteRequest = "DeleteRequest";  // int: the dish served
   // Where the icon sits in the bubble.
   static constexpr float iconOffsetX = -20;

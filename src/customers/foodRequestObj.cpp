@@ -24,7 +24,8 @@ void foodRequestObj::RegisterMessages(engine::MessageTable& table) {
 void foodRequestObj::SetFoodID(int dish) {
   id = dish;
   const auto& children = gameObject()->children();
-  engine::Image* picture = children.empty() ? nullptr : children.front()->GetComponent<engine::Image>();
+  engine::Image* picture =
+      children.empty() ? nullptr : children.front()->GetComponent<engine::Image>();
   foodManager* foods = scriptManager::Get<foodManager>(world());
   if (picture && foods) picture->sprite = foods->GetSprite(dish);
 }
@@ -41,19 +42,22 @@ void foodRequestObj::OnTap() {
     return;
   }
   int slot = customer->GetFoodIndex(id);
-  std::string point = kTablePointPrefix + std::to_string(customer->placeIndex + 1) + "_" + std::to_string(slot + 1);
+  std::string point =
+      kTablePointPrefix + std::to_string(customer->placeIndex + 1) + "_" + std::to_string(slot + 1);
   engine::GameObject* tablePoint = world().Find(point);
   foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!tablePoint || !foods || !foods->tableFood) {
     // Without a table point or a dish template the portion would go and nothing would be
     // eaten: the order waits instead.
-    engine::Log::Error(tablePoint ? std::string("卓に置く料理のひな形がないため、料理を出せません。")
-                                  : point + " がないため、料理を出せません。");
+    engine::Log::Error(tablePoint
+                           ? std::string("卓に置く料理のひな形がないため、料理を出せません。")
+                           : point + " がないため、料理を出せません。");
     return;
   }
   SendPlaySE(world(), SoundManager::SE::ORDER_FIX);
   customer->isSitEat = true;
   foods->SetTableFood(tablePoint, id, customerObject, false, 0);
   bubble->SendMessage(foodRequest::kDeleteRequest, id);
-  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world()))
+    tutorial->TapButton();
 }

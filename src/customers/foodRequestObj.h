@@ -6,11 +6,12 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The dish icon in an order bubble. Tapping it serves the dish: it goes onto the customer's
 // table, and the bubble takes the portion from the stock.
-class foodRequestObj : public engine::Behaviour<foodRequestObj>, public engine::IPointerDownHandler {
+class foodRequestObj : public engine::Behaviour<foodRequestObj>,
+                       public engine::IPointerDownHandler {
  public:
   static constexpr const char* kSetFoodID = "SetFoodID";  // int: the dish
   // The table point of a served dish: "foodposition" + (place + 1) + "_" + (slot + 1).

@@ -21,5 +21,6 @@ void pay::OnTap() {
   if (ScreenInFrontOfBubbles(world())) return;
   if (engine::GameObject* customer = gameObject()->parent()) customer->SendMessage(kBye);
   PlaySE(world(), SoundManager::SE::COIN);
-  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world()))
+    tutorial->TapButton();
 }

@@ -6,7 +6,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The payment bubble ("payHukidashi") over a customer who has finished: tapping it makes the
 // customer pay and leave.

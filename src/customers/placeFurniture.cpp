@@ -10,8 +10,9 @@
 #include "engine/World.h"
 
 void placeFurniture::Configure(engine::Config& config, engine::SceneLinks& links) {
-  engine::LinkAllRequired(config, links, "placeTable", placeTable,
-                          "expected one table for each of the " + std::to_string(placeTable.size()) + " places");
+  engine::LinkAllRequired(
+      config, links, "placeTable", placeTable,
+      "expected one table for each of the " + std::to_string(placeTable.size()) + " places");
 }
 
 void placeFurniture::Update() {
@@ -27,6 +28,7 @@ void placeFurniture::Show(const customerManager& roster) {
     for (size_t i = 0; i < built.size(); ++i)
       if (built[i] == showing && placeTable[i]) placeTable[i]->SetActive(showing);
   for (size_t i = 0; i < built.size(); ++i)
-    if (engine::GameObject* chair = roster.GetChairTransform(static_cast<int>(i))) chair->SetActive(built[i]);
+    if (engine::GameObject* chair = roster.GetChairTransform(static_cast<int>(i)))
+      chair->SetActive(built[i]);
   shown_ = built;
 }

@@ -11,7 +11,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Shows the furniture of the places the diner has: the stool (or cushion) of every built
 // place, and each table once one of its places is built. Places come with the equipment, so

@@ -46,7 +46,8 @@ void AudioPlayer::StopSpecial() {
 
 void AudioPlayer::Remember(std::string_view clip) {
   // Nobody may ever ask (the desktop game): keep only the latest ones.
-  if (played_.size() >= kRemembered) played_.erase(played_.begin(), played_.begin() + kRemembered / 2);
+  if (played_.size() >= kRemembered)
+    played_.erase(played_.begin(), played_.begin() + kRemembered / 2);
   played_.emplace_back(clip);
 }
 

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void ComponentTypes::Add(std::string type, Factory factory) { factories_[std::move(type)] = std::move(factory); }
+void ComponentTypes::Add(std::string type, Factory factory) {
+  factories_[std::move(type)] = std::move(factory);
+}
 
 const ComponentTypes::Factory* ComponentTypes::Find(std::string_view type) const {
   auto it = factories_.find(type);

@@ -75,7 +75,8 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-  std::vector<GameObject*>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots : nullptr);
+  std::vector<GameObject*>* list =
+      parent_ ? &parent_->children_ : (scene_ ? &scene_->roots : nullptr);
   if (!list) return;
   std::erase(*list, this);
   index = std::clamp(index, 0, static_cast<int>(list->size()));
@@ -111,9 +112,7 @@ void GameObject::SetPosition(Vec3 world) {
   localPosition = {local.x, local.y, world.z - parent_->position().z};
 }
 
-float GameObject::rotation() const {
-  return localRotation + (parent_ ? parent_->rotation() : 0);
-}
+float GameObject::rotation() const { return localRotation + (parent_ ? parent_->rotation() : 0); }
 
 Vec2 GameObject::lossyScale() const {
   Vec2 ps = parent_ ? parent_->lossyScale() : Vec2{1, 1};
@@ -123,8 +122,8 @@ Vec2 GameObject::lossyScale() const {
 Rect GameObject::WorldRect() const {
   Rect r = LocalRect();
   Affine m = LocalToWorld();
-  Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
-                     m.Apply({r.x, r.y + r.h})};
+  Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}),
+                     m.Apply({r.x + r.w, r.y + r.h}), m.Apply({r.x, r.y + r.h})};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
   for (auto& c : corners) {
     x0 = std::min(x0, c.x);

@@ -53,7 +53,9 @@ void MessageTable::OnObject(std::string name, std::function<void(GameObject*)> h
   };
 }
 
-bool MessageTable::Has(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
+bool MessageTable::Has(std::string_view name) const {
+  return handlers_.find(name) != handlers_.end();
+}
 
 bool MessageTable::Dispatch(std::string_view name, const Arg& arg) const {
   auto it = handlers_.find(name);

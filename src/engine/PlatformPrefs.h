@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/FileOps.h"
 #include "engine/GenerationFile.h"

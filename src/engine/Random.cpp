@@ -34,7 +34,8 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-  return static_cast<int>(min + static_cast<int64_t>((static_cast<uint64_t>(NextU32()) * span) >> 32));
+  return static_cast<int>(min +
+                          static_cast<int64_t>((static_cast<uint64_t>(NextU32()) * span) >> 32));
 }
 
 }  // namespace engine

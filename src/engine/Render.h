@@ -25,7 +25,7 @@ struct DrawItem {
   std::string text;  // UTF-8, one line
   std::string font;
   int fontSize = 0;
-  Vec2 textOrigin;   // world position of the line's left end, on its baseline box top
+  Vec2 textOrigin;      // world position of the line's left end, on its baseline box top
   float textScale = 1;  // world units per font pixel (object scale)
   Color textColor;
 

@@ -49,8 +49,8 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 std::optional<DataSheet> Resources::LoadSheet(std::string_view name, std::string* error) {
   auto path = DataPath(name);
   if (!path) {
-    if (error) *error = "data sheet " + std::string(name) + " not found under " +
-                        (root_ / "data").string();
+    if (error)
+      *error = "data sheet " + std::string(name) + " not found under " + (root_ / "data").string();
     return std::nullopt;
   }
   auto text = LoadText(name);
@@ -66,8 +66,10 @@ const TextureInfo* Resources::Texture(std::string_view name) {
   if (it == textures_.end()) {
     std::optional<TextureInfo> info;
     auto path = root_ / "assets" / "textures" / (std::string(name) + ".png");
-    if (auto size = ReadPngSize(path)) info = TextureInfo{std::string(name), path, size->first, size->second};
-    else LogMissingOnce("texture", name);
+    if (auto size = ReadPngSize(path))
+      info = TextureInfo{std::string(name), path, size->first, size->second};
+    else
+      LogMissingOnce("texture", name);
     it = textures_.emplace(std::string(name), std::move(info)).first;
   }
   return it->second ? &*it->second : nullptr;

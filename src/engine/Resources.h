@@ -33,8 +33,9 @@ struct Sprite {
 
 // Resources by name, under the runtime folder:
 //   data sheets  "Data/foodParam"                    -> data/foodParam.tsv (or .json, .txt)
-//   textures     "CHAR/cha01_anm_walk_front01"       -> assets/textures/CHAR/cha01_anm_walk_front01.png
-//   audio clips  "SE/COIN"                           -> assets/audio/SE/COIN.wav (or .ogg)
+//   textures     "CHAR/cha01_anm_walk_front01"       ->
+//   assets/textures/CHAR/cha01_anm_walk_front01.png audio clips  "SE/COIN" ->
+//   assets/audio/SE/COIN.wav (or .ogg)
 // A missing resource is logged once and the caller gets nothing.
 class Resources {
  public:

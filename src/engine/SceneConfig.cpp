@@ -1,6 +1,7 @@
 #include "engine/SceneConfig.h"
 
 #include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -88,7 +89,9 @@ bool ParseColor(const std::string& s, Color& out) {
             s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos &&
             std::sscanf(s.c_str() + 1, "%2x%2x%2x%n", &r, &g, &b, &n) == 3 &&
             (s.size() == 7 || std::sscanf(s.c_str() + 7, "%2x", &a) == 1);
-  if (ok) out = Color::Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b), static_cast<int>(a));
+  if (ok)
+    out = Color::Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b),
+                     static_cast<int>(a));
   return ok;
 }
 
@@ -110,7 +113,8 @@ void Config::Read(std::string_view field, std::vector<Color>& out) {
 void Config::Read(std::string_view field, Color& out) {
   if (auto* v = Take(field, "a colour \"#rrggbb\"", &nlohmann::json::is_string)) {
     std::string s = v->get<std::string>();
-    if (!ParseColor(s, out)) Error(field, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + s);
+    if (!ParseColor(s, out))
+      Error(field, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + s);
   }
 }
 
@@ -158,11 +162,13 @@ void Config::CheckAllRead() {
     if (!read_.count(key)) errors_.push_back(where_ + ": unknown field '" + key + "'");
 }
 
-void SceneLinks::Object(std::string name, std::function<void(GameObject*)> assign, std::string where) {
+void SceneLinks::Object(std::string name, std::function<void(GameObject*)> assign,
+                        std::string where) {
   pending_.push_back({std::move(name), std::move(assign), std::move(where)});
 }
 
-void SceneLinks::Resolve(World&, const std::vector<GameObject*>& created, std::vector<std::string>& errors) {
+void SceneLinks::Resolve(World&, const std::vector<GameObject*>& created,
+                         std::vector<std::string>& errors) {
   auto byPath = [&](const std::string& path) -> GameObject* {
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);
@@ -174,8 +180,10 @@ void SceneLinks::Resolve(World&, const std::vector<GameObject*>& created, std::v
     return nullptr;
   };
   for (auto& p : pending_) {
-    if (GameObject* o = byPath(p.name)) p.assign(o);
-    else errors.push_back(p.where + ": no object named '" + p.name + "' in the scene");
+    if (GameObject* o = byPath(p.name))
+      p.assign(o);
+    else
+      errors.push_back(p.where + ": no object named '" + p.name + "' in the scene");
   }
   pending_.clear();
 }

@@ -60,7 +60,8 @@ class SceneLinks {
  public:
   // `name` is an object name, or a path "parent/child"; templates of the file are found too.
   void Object(std::string name, std::function<void(GameObject*)> assign, std::string where);
-  void Resolve(World& world, const std::vector<GameObject*>& created, std::vector<std::string>& errors);
+  void Resolve(World& world, const std::vector<GameObject*>& created,
+               std::vector<std::string>& errors);
 
  private:
   struct Pending {

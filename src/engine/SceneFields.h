@@ -19,13 +19,16 @@ namespace sceneFields {
 
 template <class T>
 void Assign(Ref<T>& out, GameObject* o) {
-  if constexpr (std::is_same_v<T, GameObject>) out = o;
-  else out = o->GetComponent<T>();
+  if constexpr (std::is_same_v<T, GameObject>)
+    out = o;
+  else
+    out = o->GetComponent<T>();
 }
 
 template <class T>
 void Named(Config& config, SceneLinks& links, const char* field, std::string name, Ref<T>& out) {
-  links.Object(std::move(name), [&out](GameObject* o) { Assign(out, o); }, config.where() + "/" + field);
+  links.Object(
+      std::move(name), [&out](GameObject* o) { Assign(out, o); }, config.where() + "/" + field);
 }
 
 }  // namespace sceneFields
@@ -41,7 +44,8 @@ void Link(Config& config, SceneLinks& links, const char* field, Ref<T>& out) {
 // A reference the component cannot work without: a field left out or empty is reported with
 // `missing`.
 template <class T>
-void LinkRequired(Config& config, SceneLinks& links, const char* field, Ref<T>& out, const char* missing) {
+void LinkRequired(Config& config, SceneLinks& links, const char* field, Ref<T>& out,
+                  const char* missing) {
   std::string name;
   config.Read(field, name);
   if (name.empty()) return config.Error(field, missing);
@@ -55,15 +59,16 @@ void LinkAll(Config& config, SceneLinks& links, const char* field, std::array<Re
   config.Read(field, names);
   if (names.empty()) return;
   if (names.size() != N)
-    return config.Error(field, "expected " + std::to_string(N) + " names, found " + std::to_string(names.size()));
+    return config.Error(
+        field, "expected " + std::to_string(N) + " names, found " + std::to_string(names.size()));
   for (size_t i = 0; i < N; ++i) sceneFields::Named(config, links, field, names[i], out[i]);
 }
 
 // A fixed number of references the component cannot work without: no list, or a list of any
 // other length, is reported with `wrongCount`.
 template <class T, size_t N>
-void LinkAllRequired(Config& config, SceneLinks& links, const char* field, std::array<Ref<T>, N>& out,
-                     const std::string& wrongCount) {
+void LinkAllRequired(Config& config, SceneLinks& links, const char* field,
+                     std::array<Ref<T>, N>& out, const std::string& wrongCount) {
   std::vector<std::string> names;
   config.Read(field, names);
   if (names.size() != N) return config.Error(field, wrongCount);
@@ -78,7 +83,9 @@ size_t LinkEach(Config& config, SceneLinks& links, const char* field, std::vecto
   config.Read(field, names);
   out.assign(names.size(), Ref<T>{});
   for (size_t i = 0; i < names.size(); ++i)
-    links.Object(names[i], [&out, i](GameObject* o) { sceneFields::Assign(out[i], o); }, config.where() + "/" + field);
+    links.Object(
+        names[i], [&out, i](GameObject* o) { sceneFields::Assign(out[i], o); },
+        config.where() + "/" + field);
   return names.size();
 }
 

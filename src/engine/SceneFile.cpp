@@ -17,9 +17,10 @@ struct Builder {
   SceneLinks links;
   std::vector<GameObject*> created;  // every object, for links and for clean-up
   std::vector<GameObject*> roots;
-  std::vector<GameObject*> wake;     // objects whose components wake once all are built
+  std::vector<GameObject*> wake;  // objects whose components wake once all are built
 
-  GameObject* Build(const nlohmann::json& o, GameObject* parent, bool isTemplate, const std::string& where) {
+  GameObject* Build(const nlohmann::json& o, GameObject* parent, bool isTemplate,
+                    const std::string& where) {
     if (!o.is_object()) {
       errors.push_back(where + ": expected an object description");
       return nullptr;
@@ -27,7 +28,8 @@ struct Builder {
     std::string name;
     if (o.contains("name") && o.at("name").is_string()) name = o.at("name").get<std::string>();
     if (name.empty()) errors.push_back(where + ": an object needs a \"name\"");
-    GameObject* object = isTemplate && !parent ? world.CreateTemplate(name) : world.CreateObject(name, parent);
+    GameObject* object =
+        isTemplate && !parent ? world.CreateTemplate(name) : world.CreateObject(name, parent);
     created.push_back(object);
     // Held inactive until the whole file is built, so nothing wakes half-configured.
     bool active = true;
@@ -49,19 +51,27 @@ struct Builder {
     std::string parentName;
     fields.Read("parent", parentName);
     if (!parentName.empty()) {
-      if (parent || isTemplate) errors.push_back(where + "/parent: only top-level objects of \"objects\" take a parent");
-      else links.Object(parentName, [object](GameObject* p) { object->SetParent(p, false); }, where + "/parent");
+      if (parent || isTemplate)
+        errors.push_back(where + "/parent: only top-level objects of \"objects\" take a parent");
+      else
+        links.Object(
+            parentName, [object](GameObject* p) { object->SetParent(p, false); },
+            where + "/parent");
     }
     if (!isTemplate && !parent) object->SetActive(false);
     if (const nlohmann::json* components = fields.Raw("components")) {
-      if (!components->is_array()) errors.push_back(where + "/components: expected a list");
+      if (!components->is_array())
+        errors.push_back(where + "/components: expected a list");
       else
-        for (size_t i = 0; i < components->size(); ++i) Component(*object, (*components)[i], where + "/components/" + std::to_string(i));
+        for (size_t i = 0; i < components->size(); ++i)
+          Component(*object, (*components)[i], where + "/components/" + std::to_string(i));
     }
     if (const nlohmann::json* children = fields.Raw("children")) {
-      if (!children->is_array()) errors.push_back(where + "/children: expected a list");
+      if (!children->is_array())
+        errors.push_back(where + "/children: expected a list");
       else
-        for (size_t i = 0; i < children->size(); ++i) Build((*children)[i], object, isTemplate, where + "/children/" + std::to_string(i));
+        for (size_t i = 0; i < children->size(); ++i)
+          Build((*children)[i], object, isTemplate, where + "/children/" + std::to_string(i));
     }
     fields.CheckAllRead();
     if (!active) object->SetActive(false);
@@ -74,7 +84,8 @@ struct Builder {
   void Component(GameObject& object, const nlohmann::json& c, const std::string& where) {
     // A malformed entry must not throw: "type" is read only when it is a text.
     std::string type;
-    if (c.is_object() && c.contains("type") && c.at("type").is_string()) type = c.at("type").get<std::string>();
+    if (c.is_object() && c.contains("type") && c.at("type").is_string())
+      type = c.at("type").get<std::string>();
     const ComponentTypes::Factory* factory = types.Find(type);
     if (!factory) {
       errors.push_back(where + ": unknown component type '" + type + "'");
@@ -107,8 +118,10 @@ std::vector<SceneFilePart> ReadSceneFolder(const std::filesystem::path& folder,
   for (auto& file : files) {
     std::ifstream in(file, std::ios::binary);
     auto json = nlohmann::json::parse(in, nullptr, false, true);
-    if (json.is_discarded()) errors.push_back(file.string() + ": not valid JSON");
-    else parts.push_back({file.string(), std::move(json)});
+    if (json.is_discarded())
+      errors.push_back(file.string() + ": not valid JSON");
+    else
+      parts.push_back({file.string(), std::move(json)});
   }
   return parts;
 }

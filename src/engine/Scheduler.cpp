@@ -6,8 +6,10 @@ namespace engine {
 
 Scheduler::Id Scheduler::Add(const Object* owner, When when, float seconds, float interval,
                              bool unscaled, std::function<void()> call) {
-  Entry e{nextId_++, Ref<Object>(const_cast<Object*>(owner)), owner, when, seconds, interval,
-          unscaled, std::move(call)};
+  Entry e{nextId_++, Ref<Object>(const_cast<Object*>(owner)),
+          owner,     when,
+          seconds,   interval,
+          unscaled,  std::move(call)};
   entries_.push_back(std::move(e));
   return entries_.back().id;
 }

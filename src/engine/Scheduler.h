@@ -16,7 +16,8 @@ class Scheduler {
   // After `seconds` of frame time (scaled by the time scale unless `unscaled`).
   Id Invoke(const Object* owner, float seconds, std::function<void()> call, bool unscaled = false);
   // Every `interval` seconds after the first `seconds`, until cancelled.
-  Id InvokeRepeating(const Object* owner, float seconds, float interval, std::function<void()> call);
+  Id InvokeRepeating(const Object* owner, float seconds, float interval,
+                     std::function<void()> call);
   // In the next frame, before the Updates.
   Id NextFrame(const Object* owner, std::function<void()> call);
   // At the end of this frame, after every Update and LateUpdate.

@@ -132,12 +132,14 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent,
   for (GameObject* o : created)
     for (auto& c : o->components_) c->RemapReferences(map);
   // Place the copy, then wake it: Awake runs once the whole subtree exists.
-  Vec3 worldPos = original->isTemplate_ || !original->parent_ ? original->localPosition
-                                                                : original->position();
+  Vec3 worldPos =
+      original->isTemplate_ || !original->parent_ ? original->localPosition : original->position();
   copy->scene_ = parent ? parent->scene_ : SceneForNewObject();
   copy->parent_ = parent;
-  if (parent) parent->children_.push_back(copy);
-  else copy->scene_->roots.push_back(copy);
+  if (parent)
+    parent->children_.push_back(copy);
+  else
+    copy->scene_->roots.push_back(copy);
   for (GameObject* o : created) o->scene_ = copy->scene_;
   if (worldPositionStays) copy->SetPosition(worldPos);
   orderDirty_ = true;
@@ -294,7 +296,8 @@ void World::UnloadScene(std::string_view name) {
     auto roots = scene->roots;
     for (GameObject* root : roots) DestroyNow(root);
   }
-  std::erase_if(scenes_, [&](auto& s) { return !s->persistent && s->name == name && s->roots.empty(); });
+  std::erase_if(scenes_,
+                [&](auto& s) { return !s->persistent && s->name == name && s->roots.empty(); });
 }
 
 bool World::IsSceneLoaded(std::string_view name) const {
@@ -420,9 +423,15 @@ void World::Notify(AppEvent event) {
   for (Component* c : order) {
     if (!c->alive() || !c->isActiveAndEnabled()) continue;
     switch (event) {
-      case AppEvent::ToBackground: c->OnApplicationPause(true); break;
-      case AppEvent::ToForeground: c->OnApplicationPause(false); break;
-      case AppEvent::Quit: c->OnApplicationQuit(); break;
+      case AppEvent::ToBackground:
+        c->OnApplicationPause(true);
+        break;
+      case AppEvent::ToForeground:
+        c->OnApplicationPause(false);
+        break;
+      case AppEvent::Quit:
+        c->OnApplicationQuit();
+        break;
     }
   }
 }
@@ -483,7 +492,8 @@ void World::CollectDrawList(DrawList& out) const {
     Branch child = branch;
     // A group's alpha covers its own object too, whatever the order of the components.
     for (auto& c : o->components_)
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) child.alpha *= r->GroupAlpha();
+      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled())
+        child.alpha *= r->GroupAlpha();
     for (auto& c : o->components_) {
       auto* r = dynamic_cast<Renderer*>(c.get());
       if (!r || !r->enabled()) continue;

@@ -37,8 +37,8 @@ class PlatformPrefs;
 // What the app and its backend lend the world. Only `clock` is required.
 struct Platform {
   WallClock* clock = nullptr;
-  AudioBackend* audio = nullptr;      // silent when absent
-  TextMeasurer* text = nullptr;       // estimated metrics when absent
+  AudioBackend* audio = nullptr;     // silent when absent
+  TextMeasurer* text = nullptr;      // estimated metrics when absent
   std::filesystem::path runtimeDir;  // holds data/ and assets/
   uint64_t seed = 1;
   Settings* settings = nullptr;      // configured values, the language, secrets
@@ -138,8 +138,10 @@ class World {
   T& Shared() {
     std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
     if (!slot) {
-      if constexpr (std::is_constructible_v<T, World&>) slot = std::make_shared<T>(*this);
-      else slot = std::make_shared<T>();
+      if constexpr (std::is_constructible_v<T, World&>)
+        slot = std::make_shared<T>(*this);
+      else
+        slot = std::make_shared<T>();
     }
     return *static_cast<T*>(slot.get());
   }
@@ -204,7 +206,7 @@ class World {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<GameObject*> graveyard_;  // destroyed at once, freed at the frame's end
   std::vector<std::unique_ptr<Component>> graveyard_components_;
-  std::vector<Component*> order_;       // components of active objects, scene order
+  std::vector<Component*> order_;  // components of active objects, scene order
   bool orderDirty_ = true;
   bool inFrame_ = false;
   bool quitRequested_ = false;

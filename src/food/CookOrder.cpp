@@ -36,13 +36,21 @@ Refusal FirstRefusal(bool canStock, bool hasCookPoint, bool hasMoney) {
 void Refuse(engine::World& world, Refusal refusal) {
   const char* notice = nullptr;
   switch (refusal) {
-    case Refusal::NONE: return;
-    case Refusal::NO_SPACE: notice = infomationManager::kCreateNoSpaceInfo; break;
-    case Refusal::NO_LIFE: notice = infomationManager::kCreateNoLifeInfo; break;
-    case Refusal::NO_MONEY: notice = infomationManager::kCreateNoMoneyInfo; break;
+    case Refusal::NONE:
+      return;
+    case Refusal::NO_SPACE:
+      notice = infomationManager::kCreateNoSpaceInfo;
+      break;
+    case Refusal::NO_LIFE:
+      notice = infomationManager::kCreateNoLifeInfo;
+      break;
+    case Refusal::NO_MONEY:
+      notice = infomationManager::kCreateNoMoneyInfo;
+      break;
   }
   PlaySE(world, SoundManager::SE::BUTTON_CANCEL);
-  if (engine::GameObject* notices = world.Find(infomationManager::kObjectName)) notices->SendMessage(notice);
+  if (engine::GameObject* notices = world.Find(infomationManager::kObjectName))
+    notices->SendMessage(notice);
 }
 
 }  // namespace cookOrder

@@ -18,7 +18,9 @@ void cookButton::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::Link(config, links, "cookWindow", cookWindow);
 }
 
-void cookButton::RegisterMessages(engine::MessageTable& table) { table.On(kOnClick, [this] { OnClick(); }); }
+void cookButton::RegisterMessages(engine::MessageTable& table) {
+  table.On(kOnClick, [this] { OnClick(); });
+}
 
 int cookButton::FoodID() const {
   const foodNode* row = gameObject()->GetComponentInParent<foodNode>();
@@ -46,11 +48,12 @@ void cookButton::OnClick() {
     return;
   }
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world()))
+    tutorial->TapButton();
   engine::GameObject* detail = world().Find(kFoodDetail);
   if (!cookWindow || !detail) {
-    engine::Log::Error(std::string("調理ウィンドウを開けません（") + (cookWindow ? kFoodDetail : "cookWindow") +
-                       " がありません）");
+    engine::Log::Error(std::string("調理ウィンドウを開けません（") +
+                       (cookWindow ? kFoodDetail : "cookWindow") + " がありません）");
     return;
   }
   world().Instantiate(cookWindow.get(), detail)->SendMessage(kSetFoodID, foodID_);

@@ -7,7 +7,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The cook button of a dish-list row: opens the cook window of the row's dish, or refuses with
 // a notice when the stock has no room, the cook points or the money fall short. Its object

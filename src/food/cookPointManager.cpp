@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "core/ControllerCalls.h"
@@ -70,7 +71,8 @@ void cookPointManager::Awake() {
 
 void cookPointManager::Start() {
   setText();
-  if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager)) task->StartExec(0);
+  if (ExecManager* task = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager))
+    task->StartExec(0);
 }
 
 void cookPointManager::Update() {
@@ -131,7 +133,8 @@ void cookPointManager::AddMaxLife() {
 }
 
 void cookPointManager::ShowEffect(int index) {
-  if (engine::GameObject* effects = world().Find(kEffectManager)) effects->SendMessage(kEntryEffect, index);
+  if (engine::GameObject* effects = world().Find(kEffectManager))
+    effects->SendMessage(kEntryEffect, index);
 }
 
 void cookPointManager::Save() {
@@ -155,11 +158,12 @@ void cookPointManager::RegisterInspection() {
     return nlohmann::json{{"lifeNow", lifeNow}, {"lifeMax", lifeMax}, {"nowTime", nowTime}};
   });
   auto noArgs = [&](const char* name, void (cookPointManager::*op)()) {
-    inspector.AddCommand(name, this, name, [this, op](const std::vector<std::string>& a) -> std::string {
-      if (!a.empty()) return "takes no arguments";
-      (this->*op)();
-      return "";
-    });
+    inspector.AddCommand(name, this, name,
+                         [this, op](const std::vector<std::string>& a) -> std::string {
+                           if (!a.empty()) return "takes no arguments";
+                           (this->*op)();
+                           return "";
+                         });
   };
   noArgs("cookPointManager.FullRecover", &cookPointManager::FullRecover);
   noArgs("cookPointManager.AddMaxLife", &cookPointManager::AddMaxLife);

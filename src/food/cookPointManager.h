@@ -10,7 +10,7 @@ class GameObject;
 class SceneLinks;
 class Slider;
 class Text;
-}
+}  // namespace engine
 
 // Cook points: cooking a batch spends them, one returns after each recovery interval of play,
 // and the "hpExecManager" task credits those that returned while the app was away. The top

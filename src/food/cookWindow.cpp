@@ -31,14 +31,17 @@ void cookWindow::Configure(engine::Config& config, engine::SceneLinks& links) {
   Link(config, links, "rank", rank);
   std::vector<std::string> badges;
   config.Read("rankTable", badges);
-  if (badges.size() == rankTable.size()) std::copy(badges.begin(), badges.end(), rankTable.begin());
-  else if (!badges.empty()) config.Error("rankTable", "expected one badge for each of the 5 ranks");
+  if (badges.size() == rankTable.size())
+    std::copy(badges.begin(), badges.end(), rankTable.begin());
+  else if (!badges.empty())
+    config.Error("rankTable", "expected one badge for each of the 5 ranks");
   engine::LinkAll(config, links, "foodStockList", foodStockList);
   engine::LinkAll(config, links, "table", table);
 }
 
 void cookWindow::RemapReferences(const engine::CloneMap& map) {
-  for (auto* label : {&foodName, &explain, &foodLvl, &nextLvl, &cost, &life, &count, &time}) map.Remap(*label);
+  for (auto* label : {&foodName, &explain, &foodLvl, &nextLvl, &cost, &life, &count, &time})
+    map.Remap(*label);
   map.Remap(nextLvlGauge);
   map.Remap(image);
   map.Remap(rank);
@@ -78,7 +81,8 @@ void cookWindow::SetFoodID(int id) {
   if (nextLvl) nextLvl->text = foodLevelText::NextLevel(*foods, id);
   if (nextLvlGauge) {
     int need = foods->GetNextLevel(id);
-    nextLvlGauge->fillAmount = need > 0 ? std::min(1.f, static_cast<float>(foods->GetXP(id)) / need) : 1.f;
+    nextLvlGauge->fillAmount =
+        need > 0 ? std::min(1.f, static_cast<float>(foods->GetXP(id)) / need) : 1.f;
   }
   if (cost) cost->text = std::to_string(foods->GetCost(id));
   if (life) life->text = std::to_string(foods->GetLife(id));

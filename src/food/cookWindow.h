@@ -14,7 +14,7 @@ class GameObject;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // The cook window of one dish: its picture, rank, name and description, level and experience,
 // what a batch costs in money and cook points, how long it cooks and how many portions it
@@ -32,8 +32,8 @@ class cookWindow : public engine::Behaviour<cookWindow> {
   // The cooking time of a batch in seconds, and the experience as a gauge towards the next level.
   engine::Ref<engine::Text> time;
   engine::Ref<engine::Image> nextLvlGauge;
-  engine::Ref<engine::Image> image;  // the dish picture
-  engine::Ref<engine::Image> rank;   // the rank badge
+  engine::Ref<engine::Image> image;               // the dish picture
+  engine::Ref<engine::Image> rank;                // the rank badge
   std::array<std::string, kRankCount> rankTable;  // badge texture of ranks 0..4
   counterTables::StockItems foodStockList;
   counterTables::Tables table;

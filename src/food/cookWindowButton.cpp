@@ -16,7 +16,9 @@
 
 void cookWindowButton::Configure(engine::Config&, engine::SceneLinks&) {}
 
-void cookWindowButton::RegisterMessages(engine::MessageTable& table) { table.On(kOnClick, [this] { OnClick(); }); }
+void cookWindowButton::RegisterMessages(engine::MessageTable& table) {
+  table.On(kOnClick, [this] { OnClick(); });
+}
 
 int cookWindowButton::FoodID() const {
   const cookWindow* window = gameObject()->GetComponentInParent<cookWindow>();
@@ -57,14 +59,17 @@ void cookWindowButton::OnClick() {
   }
   int id = FoodID();
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->Stack(id, false);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world()))
+    stock->Stack(id, false);
   if (gameManager* game = scriptManager::Get<gameManager>(world())) game->SubMoney(cookCost);
   if (foodManager* foods = scriptManager::Get<foodManager>(world())) foods->deleteNew(id);
-  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world()))
+    tutorial->TapButton();
   CloseWindows();
 }
 
 void cookWindowButton::CloseWindows() {
   foodWindow::HideIfShown(world());
-  if (cookWindow* window = gameObject()->GetComponentInParent<cookWindow>()) HideWindow(*window->gameObject());
+  if (cookWindow* window = gameObject()->GetComponentInParent<cookWindow>())
+    HideWindow(*window->gameObject());
 }

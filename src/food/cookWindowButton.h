@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The cook window's cook button: orders one batch of the window's dish. It can be pressed only
 // while the stock has room for the batch and the player has the money and the cook points; a

@@ -6,7 +6,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The stock and the cooking clock are drawn just in front of the diner's backdrop ("diner",
 // the first child of "Canvas"), so every later screen item (bars, windows, notices) covers

@@ -7,7 +7,7 @@
 namespace engine {
 class GameObject;
 class World;
-}
+}  // namespace engine
 
 class foodStockList;
 

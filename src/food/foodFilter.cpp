@@ -16,8 +16,11 @@ void foodFilter::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("filterType", type);
   using T = foodManager::FOODTYPE;
   bool filters = false;
-  for (T t : {T::NORMAL, T::MAIN, T::SUB, T::ETC, T::ALL}) filters = filters || type == static_cast<int>(t);
-  if (!filters) config.Error("filterType", "a tab filters by 0 (rice), 1 (main), 2 (side), 5 (drinks and other) or 6 (all)");
+  for (T t : {T::NORMAL, T::MAIN, T::SUB, T::ETC, T::ALL})
+    filters = filters || type == static_cast<int>(t);
+  if (!filters)
+    config.Error("filterType",
+                 "a tab filters by 0 (rice), 1 (main), 2 (side), 5 (drinks and other) or 6 (all)");
   config.Read("onSprite", onSprite);
   config.Read("offSprite", offSprite);
   config.Read("isOn", isOn);
@@ -39,14 +42,16 @@ void foodFilter::RegisterMessages(engine::MessageTable& table) {
 
 void foodFilter::OnEnable() {
   // The tab of the filter kept from the last opening is the one that is on.
-  if (foodManager* foods = scriptManager::Get<foodManager>(world())) isOn = type == foods->listFilter;
+  if (foodManager* foods = scriptManager::Get<foodManager>(world()))
+    isOn = type == foods->listFilter;
   ShowLook();
 }
 
 void foodFilter::OnClick() {
   if (isOn) return;
   SetOnOff(true);
-  if (foodListContent* list = content ? content->GetComponent<foodListContent>() : nullptr) list->SetFoodFilter(type);
+  if (foodListContent* list = content ? content->GetComponent<foodListContent>() : nullptr)
+    list->SetFoodFilter(type);
   for (engine::GameObject* tab : world().FindGameObjectsWithTag(kTag))
     if (tab->name() != gameObject()->name()) tab->SendMessage(kSetOnOff, 0);
 }
@@ -58,6 +63,7 @@ void foodFilter::SetOnOff(bool OnOff) {
 
 void foodFilter::ShowLook() {
   const std::string& look = isOn ? onSprite : offSprite;
-  if (auto* image = gameObject()->GetComponent<engine::Image>(); image && !look.empty()) image->SetSprite(look);
+  if (auto* image = gameObject()->GetComponent<engine::Image>(); image && !look.empty())
+    image->SetSprite(look);
   if (label) label->color = isOn ? labelOnColor : labelOffColor;
 }

@@ -13,7 +13,7 @@ class Config;
 class GameObject;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // One type tab of the dish list. Pressing a tab that is off turns it on, filters the list by
 // its type and turns the other tabs (objects tagged "foodFilter") off.
@@ -24,7 +24,7 @@ class foodFilter : public engine::Behaviour<foodFilter> {
   static constexpr const char* kSetOnOff = "SetOnOff";  // int: 1 on, 0 off
 
   int type = static_cast<int>(foodManager::FOODTYPE::ALL);  // 0, 1, 2, 5 or 6
-  std::string onSprite, offSprite;  // texture names of the two looks
+  std::string onSprite, offSprite;                          // texture names of the two looks
   bool isOn = false;
   engine::Ref<engine::GameObject> content;  // the list (carries foodListContent)
   // The tab's caption, coloured to stand out on either look.

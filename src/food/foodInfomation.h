@@ -9,7 +9,7 @@ class Config;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // The dish shown on a level-up or new-dish banner of the notices: its picture and its name.
 class foodInfomation : public engine::Behaviour<foodInfomation> {

@@ -24,7 +24,8 @@ void foodListContent::SetFoodFilter(int fliterType) {
   if (foodManager* foods = scriptManager::Get<foodManager>(world())) foods->listFilter = type;
   Reset();
   // A new filter starts at the top of the list.
-  if (auto* scroll = gameObject()->GetComponentInParent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
+  if (auto* scroll = gameObject()->GetComponentInParent<engine::ScrollRect>())
+    scroll->SetVerticalNormalizedPosition(1);
 }
 
 void foodListContent::Reset() {

@@ -10,7 +10,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The scrolling list of the dish list window: one row per dish of rank 1 to 5, ordered by rank
 // and then by dish, made once and refreshed on every rebuild. A row shows when its dish is
@@ -20,7 +20,8 @@ class foodListContent : public engine::Behaviour<foodListContent> {
   static constexpr int kRankCount = 5;
 
   engine::Ref<engine::GameObject> rowTemplate;  // a row (carries foodNode)
-  std::array<engine::Ref<engine::GameObject>, foodManager::FOODMAX> objList;  // rows by dish identifier
+  std::array<engine::Ref<engine::GameObject>, foodManager::FOODMAX>
+      objList;                                              // rows by dish identifier
   int type = static_cast<int>(foodManager::FOODTYPE::ALL);  // the type filter
   bool isInit = false;
 

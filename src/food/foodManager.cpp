@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <span>
+
+#include <nlohmann/json.hpp>
 
 #include "core/ClassWide.h"
 #include "core/ControllerCalls.h"
+#include "core/PerformanceManager.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
-#include "core/PerformanceManager.h"
 #include "core/gameManager.h"
 #include "engine/DataSheet.h"
 #include "engine/GameObject.h"
@@ -32,8 +33,8 @@ constexpr const char* kIsNewKey = "foodParamIsNew";
 constexpr const char* kBadId = "おかしなIDが指定されました";
 constexpr const char* kSortError = "ソートエラー!!!";
 
-constexpr const char* kColumns[] = {"ID",   "NAME", "NEED_FOOD", "NEED_LVL", "RANK", "COST",
-                                    "REVENUE", "LIFE", "TIME", "NUM", "TYPE", "EXPLAIN"};
+constexpr const char* kColumns[] = {"ID",      "NAME", "NEED_FOOD", "NEED_LVL", "RANK", "COST",
+                                    "REVENUE", "LIFE", "TIME",      "NUM",      "TYPE", "EXPLAIN"};
 constexpr int kRankMin = 1;
 constexpr int kRankMax = 5;
 
@@ -46,21 +47,28 @@ std::optional<foodManager::FOODTYPE> TypeFromWord(const std::string& word) {
 
 std::string RowCountError(const engine::DataSheet& sheet, int expected, const char* what) {
   if (sheet.rowCount() == static_cast<size_t>(expected)) return "";
-  return sheet.fileName() + ": expected " + std::to_string(expected) + " " + what + " rows, found " +
-         std::to_string(sheet.rowCount());
+  return sheet.fileName() + ": expected " + std::to_string(expected) + " " + what +
+         " rows, found " + std::to_string(sheet.rowCount());
 }
 
 }  // namespace
 
 const char* foodManager::TypeWord(FOODTYPE type) {
   switch (type) {
-    case FOODTYPE::NORMAL: return "ごはん";
-    case FOODTYPE::MAIN: return "メイン";
-    case FOODTYPE::SUB: return "サブ";
-    case FOODTYPE::DRINK: return "飲み物";
-    case FOODTYPE::ALCOHOL: return "アルコール";
-    case FOODTYPE::ETC: return "その他";
-    case FOODTYPE::ALL: break;
+    case FOODTYPE::NORMAL:
+      return "ごはん";
+    case FOODTYPE::MAIN:
+      return "メイン";
+    case FOODTYPE::SUB:
+      return "サブ";
+    case FOODTYPE::DRINK:
+      return "飲み物";
+    case FOODTYPE::ALCOHOL:
+      return "アルコール";
+    case FOODTYPE::ETC:
+      return "その他";
+    case FOODTYPE::ALL:
+      break;
   }
   return "";
 }
@@ -94,7 +102,8 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
     auto check = [&](bool ok, const char* column, const std::string& message) {
       if (!ok && problem.empty()) problem = sheet.ErrorAt(r, column, message);
     };
-    check(rank >= kRankMin && rank <= kRankMax, "RANK", "rank " + std::to_string(rank) + " is not 1..5");
+    check(rank >= kRankMin && rank <= kRankMax, "RANK",
+          "rank " + std::to_string(rank) + " is not 1..5");
     check(p.baseFoodLevel >= 1 && p.baseFoodLevel <= maxLevel, "NEED_LVL",
           "level " + std::to_string(p.baseFoodLevel) + " is not 1..20");
     check(p.cost >= 0, "COST", "negative");
@@ -103,7 +112,9 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
     check(p.time >= 0, "TIME", "negative");
     check(p.num >= 1, "NUM", "a batch must give at least one portion");
     std::optional<FOODTYPE> type = TypeFromWord(typeWord);
-    check(type.has_value(), "TYPE", "'" + typeWord + "' is not a dish type (ごはん, メイン, サブ, 飲み物, アルコール, その他)");
+    check(
+        type.has_value(), "TYPE",
+        "'" + typeWord + "' is not a dish type (ごはん, メイン, サブ, 飲み物, アルコール, その他)");
     if (!problem.empty()) return broken();
     p.rank = rank - 1;
     p.foodType = static_cast<int>(*type);
@@ -111,7 +122,8 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
   // Base dishes by name: every row must exist before any name can be looked up.
   for (size_t r = 0; r < out.size(); ++r) {
     if (baseNames[r].empty()) continue;
-    auto base = std::find_if(out.begin(), out.end(), [&](const PARAM& p) { return p.name == baseNames[r]; });
+    auto base = std::find_if(out.begin(), out.end(),
+                             [&](const PARAM& p) { return p.name == baseNames[r]; });
     if (base == out.end()) {
       problem = sheet.ErrorAt(r, "NEED_FOOD", "'" + baseNames[r] + "' names no dish of the sheet");
       return broken();
@@ -154,7 +166,8 @@ std::optional<std::array<int, foodManager::maxLevel>> foodManager::ReadLevelUpVa
 void foodManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   auto readNames = [&](const char* field, std::vector<std::string>& out) {
     config.Read(field, out);
-    if (!out.empty() && out.size() != FOODMAX) config.Error(field, "expected 64 texture names, one per dish");
+    if (!out.empty() && out.size() != FOODMAX)
+      config.Error(field, "expected 64 texture names, one per dish");
   };
   readNames("foodTexture", textureNames_);
   readNames("foodNameSprite", nameSpriteNames_);
@@ -173,8 +186,10 @@ void foodManager::RegisterMessages(engine::MessageTable& table) {
 void foodManager::Awake() {
   if (menuIcon_ && newMarkMenuIcon) newMarkMenuIcon->SetParent(menuIcon_.get(), true);
   engine::Resources& resources = world().resources();
-  for (size_t i = 0; i < textureNames_.size(); ++i) foodTexture[i] = resources.Texture(textureNames_[i]);
-  for (size_t i = 0; i < nameSpriteNames_.size(); ++i) foodNameSprite[i] = resources.GetSprite(nameSpriteNames_[i]);
+  for (size_t i = 0; i < textureNames_.size(); ++i)
+    foodTexture[i] = resources.Texture(textureNames_[i]);
+  for (size_t i = 0; i < nameSpriteNames_.size(); ++i)
+    foodNameSprite[i] = resources.GetSprite(nameSpriteNames_[i]);
   loaded_ = ReadSheets();
   if (!loaded_) {
     engine::Log::Error("献立表が壊れているため、ゲームを終了します。");
@@ -216,8 +231,10 @@ void foodManager::Load() {
     PARAM& p = foodParam[static_cast<size_t>(i)];
     std::string n = std::to_string(i);
     auto readInt = [&](const std::string& key, int low, int high, int& out) {
-      if (std::optional<int> value = StoredValue::GetInt(prefs, key, low, high)) out = *value;
-      else damaged.push_back(key);
+      if (std::optional<int> value = StoredValue::GetInt(prefs, key, low, high))
+        out = *value;
+      else
+        damaged.push_back(key);
     };
     readInt(kLevelKey + n, 1, maxLevel, p.level);
     readInt(kXPKey + n, 0, XPMAX, p.XP);
@@ -228,8 +245,10 @@ void foodManager::Load() {
       damaged.push_back(kCanCookKey + n);
       lostCanCook.push_back(i);
     }
-    if (std::optional<bool> isNew = StoredValue::GetBool(prefs, kIsNewKey + n)) p.isNew = *isNew;
-    else damaged.push_back(kIsNewKey + n);
+    if (std::optional<bool> isNew = StoredValue::GetBool(prefs, kIsNewKey + n))
+      p.isNew = *isNew;
+    else
+      damaged.push_back(kIsNewKey + n);
   }
   // An unreadable unlock flag is worked out again from the levels, so a damaged save does
   // not take back a dish the player has already earned.
@@ -239,8 +258,9 @@ void foodManager::Load() {
     p.canCook = p.baseFoodID < 0 || (baseLevel > 1 && baseLevel >= p.baseFoodLevel);
   }
   if (!damaged.empty())
-    engine::Log::Warning("料理の記録の一部が読めませんでした（" + std::to_string(damaged.size()) + "件、最初は " +
-                         damaged.front() + "）。読めた記録と解放の条件から続けます。");
+    engine::Log::Warning("料理の記録の一部が読めませんでした（" + std::to_string(damaged.size()) +
+                         "件、最初は " + damaged.front() +
+                         "）。読めた記録と解放の条件から続けます。");
 }
 
 void foodManager::Save() {
@@ -291,8 +311,8 @@ void foodManager::Notify(const char* message, int id) {
     notices->SendMessage(message, id);
     return;
   }
-  engine::Log::Info(std::string(kInfomationManager) + " がないため " + message + " " + std::to_string(id) +
-                    " を送りません");
+  engine::Log::Info(std::string(kInfomationManager) + " がないため " + message + " " +
+                    std::to_string(id) + " を送りません");
 }
 
 void foodManager::UpdateNewMark() {
@@ -360,7 +380,9 @@ int foodManager::GetNextLevel(int id) const {
 }
 
 int foodManager::GetRevenue(int id) const { return Entry(id).cost + Entry(id).revenue; }
-float foodManager::GetTime(int id) const { return Entry(id).time * classWide(world()).buildManager.cookSpeed; }
+float foodManager::GetTime(int id) const {
+  return Entry(id).time * classWide(world()).buildManager.cookSpeed;
+}
 
 bool foodManager::canCookOrAlmostCanCook(int id) const {
   const PARAM& p = Entry(id);
@@ -375,8 +397,8 @@ bool foodManager::canFitFood(int id, int filterType) const {
     case FOODTYPE::SUB:
       return type == filterType;
     case FOODTYPE::ETC:
-      return type == static_cast<int>(FOODTYPE::DRINK) || type == static_cast<int>(FOODTYPE::ALCOHOL) ||
-             type == static_cast<int>(FOODTYPE::ETC);
+      return type == static_cast<int>(FOODTYPE::DRINK) ||
+             type == static_cast<int>(FOODTYPE::ALCOHOL) || type == static_cast<int>(FOODTYPE::ETC);
     case FOODTYPE::ALL:
       return true;
     default:
@@ -409,9 +431,17 @@ void foodManager::RegisterInspection() {
     nlohmann::json foods = nlohmann::json::array();
     for (int i = 0; i < FOODMAX; ++i) {
       const PARAM& p = foodParam[static_cast<size_t>(i)];
-      foods.push_back({{"id", i}, {"level", p.level}, {"XP", p.XP}, {"canCook", p.canCook},
-                       {"isNew", p.isNew}, {"foodType", p.foodType}, {"rank", p.rank}, {"num", p.num},
-                       {"cost", p.cost}, {"life", p.life}, {"baseFoodID", p.baseFoodID},
+      foods.push_back({{"id", i},
+                       {"level", p.level},
+                       {"XP", p.XP},
+                       {"canCook", p.canCook},
+                       {"isNew", p.isNew},
+                       {"foodType", p.foodType},
+                       {"rank", p.rank},
+                       {"num", p.num},
+                       {"cost", p.cost},
+                       {"life", p.life},
+                       {"baseFoodID", p.baseFoodID},
                        {"baseFoodLevel", p.baseFoodLevel}});
     }
     return foods;
@@ -419,15 +449,16 @@ void foodManager::RegisterInspection() {
   auto dishArg = [](const std::string& text, int* id) {
     return engine::ParseIntArg(text, id) && *id >= 0 && *id < FOODMAX;
   };
-  inspector.AddCommand("foodManager.AddFoodExp", this, "foodManager.AddFoodExp ID BOOL",
-                       [this, dishArg](const std::vector<std::string>& a) -> std::string {
-                         int id = 0;
-                         bool isDoubleXP = false;
-                         if (a.size() != 2 || !dishArg(a[0], &id) || !engine::ParseBoolArg(a[1], &isDoubleXP))
-                           return "wants a dish 0..63 and true/false";
-                         AddFoodExp(id, isDoubleXP);
-                         return "";
-                       });
+  inspector.AddCommand(
+      "foodManager.AddFoodExp", this, "foodManager.AddFoodExp ID BOOL",
+      [this, dishArg](const std::vector<std::string>& a) -> std::string {
+        int id = 0;
+        bool isDoubleXP = false;
+        if (a.size() != 2 || !dishArg(a[0], &id) || !engine::ParseBoolArg(a[1], &isDoubleXP))
+          return "wants a dish 0..63 and true/false";
+        AddFoodExp(id, isDoubleXP);
+        return "";
+      });
   inspector.AddCommand("foodManager.deleteNew", this, "foodManager.deleteNew ID",
                        [this, dishArg](const std::vector<std::string>& a) -> std::string {
                          int id = 0;
@@ -437,7 +468,8 @@ void foodManager::RegisterInspection() {
                        });
 }
 
-void foodManager::SetTableFood(engine::GameObject* dummy, int id, engine::GameObject* customer, bool isLoad, int i) {
+void foodManager::SetTableFood(engine::GameObject* dummy, int id, engine::GameObject* customer,
+                               bool isLoad, int i) {
   TableGuest* visit = customer ? customer->GetComponent<TableGuest>() : nullptr;
   if (!dummy || !visit || !tableFood) {
     engine::Log::Error("料理を置く場所か客か料理のひな形がありません。");
@@ -449,6 +481,8 @@ void foodManager::SetTableFood(engine::GameObject* dummy, int id, engine::GameOb
   food->SetPosition(dummy->position());
   food->localRotation = 0;
   food->SendMessage(::tableFood::kSetTexture, id);
-  if (isLoad) visit->LoadAddFood(food, i);
-  else visit->AddFood(food);
+  if (isLoad)
+    visit->LoadAddFood(food, i);
+  else
+    visit->AddFood(food);
 }

@@ -16,7 +16,7 @@ class Config;
 class DataSheet;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A customer at a table, as the kitchen puts a dish before it (customers' baseCustomer).
 class TableGuest {
@@ -87,7 +87,7 @@ class foodManager : public engine::Behaviour<foodManager> {
   static std::optional<std::array<PARAM, FOODMAX>> ReadFoodParam(const engine::DataSheet& sheet,
                                                                  std::string* error);
   static std::optional<std::array<int, maxLevel>> ReadLevelUpValue(const engine::DataSheet& sheet,
-                                                                  std::string* error);
+                                                                   std::string* error);
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void Awake() override;
@@ -111,7 +111,8 @@ class foodManager : public engine::Behaviour<foodManager> {
 
   // Puts dish `id` on a customer's table at the point `dummy`: served (AddFood), or restored
   // into table slot i (LoadAddFood) when isLoad.
-  void SetTableFood(engine::GameObject* dummy, int id, engine::GameObject* customer, bool isLoad, int i);
+  void SetTableFood(engine::GameObject* dummy, int id, engine::GameObject* customer, bool isLoad,
+                    int i);
 
   // Dish values.
   int GetNumPerCook(int id) const;
@@ -134,7 +135,9 @@ class foodManager : public engine::Behaviour<foodManager> {
   bool canCookOrAlmostCanCook(int id) const;
   // The dish list's type filter: a FOODTYPE value 0, 1, 2, 5 (every drink and other) or 6.
   bool canFitFood(int id, int filterType) const;
-  bool canFitFood(int id, FOODTYPE filterType) const { return canFitFood(id, static_cast<int>(filterType)); }
+  bool canFitFood(int id, FOODTYPE filterType) const {
+    return canFitFood(id, static_cast<int>(filterType));
+  }
 
   // False when a sheet was broken: the game is stopping and the catalogue is empty.
   bool loaded() const { return loaded_; }

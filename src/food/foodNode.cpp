@@ -21,8 +21,10 @@ const engine::Color kLockedTint{0.4f, 0.4f, 0.4f, 1};
 template <class T>
 void Show(const engine::Ref<T>& part, bool show) {
   if (!part) return;
-  if constexpr (std::is_same_v<T, engine::GameObject>) part->SetActive(show);
-  else part->gameObject()->SetActive(show);
+  if constexpr (std::is_same_v<T, engine::GameObject>)
+    part->SetActive(show);
+  else
+    part->gameObject()->SetActive(show);
 }
 
 }  // namespace
@@ -64,7 +66,9 @@ void foodNode::RemapReferences(const engine::CloneMap& map) {
   map.Remap(needFoodNameText);
 }
 
-void foodNode::RegisterMessages(engine::MessageTable& table) { table.OnInt(kInit, [this](int id) { Init(id); }); }
+void foodNode::RegisterMessages(engine::MessageTable& table) {
+  table.OnInt(kInit, [this](int id) { Init(id); });
+}
 
 void foodNode::ShowPriceAndLevel(bool show) {
   Show(lvlImage, show);

@@ -12,7 +12,7 @@ class GameObject;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // One row of the dish list. An unlocked dish shows its level, experience, price in money and
 // cook points and a cook button; a locked one (whose base dish is unlocked) is greyed and

@@ -80,13 +80,14 @@ void foodStock::OnClick() {
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
   engine::GameObject* detail = world().Find(kFoodDetail);
   if (!cookWindow || !detail) {
-    engine::Log::Error(std::string("調理ウィンドウを開けません（") + (cookWindow ? kFoodDetail : "cookWindow") +
-                       " がありません）");
+    engine::Log::Error(std::string("調理ウィンドウを開けません（") +
+                       (cookWindow ? kFoodDetail : "cookWindow") + " がありません）");
     return;
   }
   engine::GameObject* window = world().Instantiate(cookWindow.get(), detail);
   window->SendMessage(kSetFoodID, foodID);
-  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world()))
+    tutorial->TapButton();
 }
 
 int foodStock::NumPerCook() const {
@@ -96,7 +97,8 @@ int foodStock::NumPerCook() const {
 
 void foodStock::ShowDish() {
   if (!image) return;
-  if (foodManager* foods = scriptManager::Get<foodManager>(world())) image->sprite = foods->GetSprite(foodID);
+  if (foodManager* foods = scriptManager::Get<foodManager>(world()))
+    image->sprite = foods->GetSprite(foodID);
 }
 
 void foodStock::ShowNum() {

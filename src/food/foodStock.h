@@ -12,7 +12,7 @@ class GameObject;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // One slot of the stock on the counter: portions of one dish, some of them promised to
 // customers who ordered and wait to be served. It shows the dish and its portion count; a tap
@@ -29,8 +29,8 @@ class foodStock : public engine::Behaviour<foodStock> {
   int foodNum = 0;
   int reserveNum = 0;
   engine::Ref<engine::Text> numText;
-  engine::Ref<engine::Image> image;            // the dish picture
-  engine::Ref<engine::GameObject> cookWindow;  // template of the window a tap opens
+  engine::Ref<engine::Image> image;             // the dish picture
+  engine::Ref<engine::GameObject> cookWindow;   // template of the window a tap opens
   std::string noMoreCook = "stock_noMoreCook";  // text key of the refusal when the slot is full
 
   void Configure(engine::Config& config, engine::SceneLinks& links);

@@ -19,7 +19,9 @@ void foodStockList::Configure(engine::Config& config, engine::SceneLinks& links)
   engine::Link(config, links, "text", text);
 }
 
-void foodStockList::RegisterMessages(engine::MessageTable& table) { table.On(kReset, [this] { Reset(); }); }
+void foodStockList::RegisterMessages(engine::MessageTable& table) {
+  table.On(kReset, [this] { Reset(); });
+}
 
 void foodStockList::RemapReferences(const engine::CloneMap& map) {
   map.Remap(bg);
@@ -36,13 +38,15 @@ void foodStockList::Reset() {
   texid = stock ? stock->GetFoodIDfromFirst(index) : -1;
   if (texid == -1) return;
   if (engine::Image* picture = gameObject()->GetComponent<engine::Image>())
-    if (foodManager* foods = scriptManager::Get<foodManager>(world())) picture->sprite = foods->GetSprite(texid);
+    if (foodManager* foods = scriptManager::Get<foodManager>(world()))
+      picture->sprite = foods->GetSprite(texid);
   if (text) text->text = std::to_string(stock->GetFoodNumFromFirst(index));
   Show(true);
 }
 
 void foodStockList::Show(bool shown) {
-  if (engine::Image* picture = gameObject()->GetComponent<engine::Image>()) picture->SetEnabled(shown);
+  if (engine::Image* picture = gameObject()->GetComponent<engine::Image>())
+    picture->SetEnabled(shown);
   if (bg) bg->SetActive(shown);
   if (text) text->gameObject()->SetActive(shown);
 }

@@ -10,7 +10,7 @@ class GameObject;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // One mirror of the stock inside the cook and dish windows. Item `index` shows the index-th
 // occupied slot counted from slot 0, so the items are packed from the first whatever gaps the

@@ -32,7 +32,7 @@ constexpr const char* kFoodNumKey = "stockFoodNum";
 constexpr const char* kReserveNumKey = "stockReserveNum";
 constexpr const char* kIsFoodTimerKey = "isFoodTimer";
 
-constexpr const char* kFoodLayer = "food";          // parent of the cooking queue
+constexpr const char* kFoodLayer = "food";               // parent of the cooking queue
 constexpr const char* kPositionPrefix = "foodposition";  // followed by the slot index + 1
 constexpr const char* kRandomEntry = "randomEntry";
 
@@ -42,7 +42,8 @@ constexpr int kProjectedMax = 98;
 
 // Order categories: rice, mains, and one for every other type.
 int Category(int foodType) {
-  return foodType == static_cast<int>(foodManager::FOODTYPE::NORMAL) || foodType == static_cast<int>(foodManager::FOODTYPE::MAIN)
+  return foodType == static_cast<int>(foodManager::FOODTYPE::NORMAL) ||
+                 foodType == static_cast<int>(foodManager::FOODTYPE::MAIN)
              ? foodType
              : 2;
 }
@@ -71,7 +72,8 @@ void foodStockManager::Stack(int id, bool isDoubleXP) {
   foodManager* foods = scriptManager::Get<foodManager>(world());
   // Cooking during fever costs no cook points.
   if (!(game && game->isFeverMode) && foods)
-    if (cookPointManager* points = scriptManager::Get<cookPointManager>(world())) points->subLife(foods->GetLife(id));
+    if (cookPointManager* points = scriptManager::Get<cookPointManager>(world()))
+      points->subLife(foods->GetLife(id));
   engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
   foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : CreateQueue();
   if (queue) queue->Add(id, isDoubleXP);
@@ -94,7 +96,8 @@ void foodStockManager::AddStock(int id) {
   // The batch has left the queue, so the stock as it is decides where it goes.
   int k = SlotFor(Stocked(), id);
   if (k < 0) {
-    engine::Log::Warning("料理 " + std::to_string(id) + " の出来上がりを置くストックがないため、捨てます。");
+    engine::Log::Warning("料理 " + std::to_string(id) +
+                         " の出来上がりを置くストックがないため、捨てます。");
     return;
   }
   if (foodStock* slot = Slot(k)) {
@@ -113,8 +116,9 @@ foodStock* foodStockManager::CreateSlot(int index) {
   engine::GameObject* layer = world().Find(kCounterDishes);
   engine::GameObject* point = world().Find(kPositionPrefix + std::to_string(index + 1));
   if (!foodTemplate || !layer || !point) {
-    engine::Log::Error("ストックの皿を置けません（foodTemplate か " + std::string(kCounterDishes) + " か " +
-                       std::string(kPositionPrefix) + std::to_string(index + 1) + " がありません）");
+    engine::Log::Error("ストックの皿を置けません（foodTemplate か " + std::string(kCounterDishes) +
+                       " か " + std::string(kPositionPrefix) + std::to_string(index + 1) +
+                       " がありません）");
     return nullptr;
   }
   engine::GameObject* slotObject = world().Instantiate(foodTemplate.get(), layer);
@@ -183,7 +187,9 @@ int foodStockManager::GetCanOrderFood(const OrderWishes& param, const OrderedFoo
     engine::Log::Error(std::string(kRandomEntry) + "が見つかりません。");
     return -1;
   }
-  auto orderable = [&](const foodStock& slot) { return !isAlreadyOrder(slot.foodID, orderFoodList) && slot.canOrder(); };
+  auto orderable = [&](const foodStock& slot) {
+    return !isAlreadyOrder(slot.foodID, orderFoodList) && slot.canOrder();
+  };
   // First the dish the customer's next story asks for.
   picker->Init();
   for (int k = 0; k < stockMax; ++k)
@@ -208,8 +214,8 @@ int foodStockManager::GetCanOrderFood(const OrderWishes& param, const OrderedFoo
   return -1;
 }
 
-int foodStockManager::OrderFood(RandomEntry& picker, const OrderWishes& param, const OrderedFood& orderFoodList,
-                                int foodCategory) {
+int foodStockManager::OrderFood(RandomEntry& picker, const OrderWishes& param,
+                                const OrderedFood& orderFoodList, int foodCategory) {
   foodManager* foods = scriptManager::Get<foodManager>(world());
   if (!foods) return -1;
   picker.Init();
@@ -219,7 +225,8 @@ int foodStockManager::OrderFood(RandomEntry& picker, const OrderWishes& param, c
     int type = foods->GetType(slot->foodID);
     if (Category(type) != foodCategory) continue;
     if (param.isChild && type == static_cast<int>(foodManager::FOODTYPE::ALCOHOL)) continue;
-    if (!isAlreadyOrder(slot->foodID, orderFoodList) && slot->canOrder()) picker.Add(slot->foodID, 1);
+    if (!isAlreadyOrder(slot->foodID, orderFoodList) && slot->canOrder())
+      picker.Add(slot->foodID, 1);
   }
   return picker.isEmpty() ? -1 : picker.Get();
 }
@@ -230,7 +237,8 @@ bool foodStockManager::isAlreadyOrder(int foodID, const OrderedFood& orderFoodLi
   if (!foods) return true;
   int category = Category(foods->GetType(foodID));
   for (int ordered : orderFoodList)
-    if (ordered != -1 && (ordered == foodID || Category(foods->GetType(ordered)) == category)) return true;
+    if (ordered != -1 && (ordered == foodID || Category(foods->GetType(ordered)) == category))
+      return true;
   return false;
 }
 
@@ -317,8 +325,9 @@ void foodStockManager::Load() {
     int num = prefs.GetInt(kFoodNumKey + n, 0);
     // A damaged slot holds nothing that could be served: it is left empty, with a line.
     if (!ValidDish(id) || num <= 0) {
-      engine::Log::Warning("ストック " + n + " の記録（" + kFoodIDKey + n + " = " + std::to_string(id) + "、" +
-                           kFoodNumKey + n + " = " + std::to_string(num) + "）が読めないため、空にします。");
+      engine::Log::Warning("ストック " + n + " の記録（" + kFoodIDKey + n + " = " +
+                           std::to_string(id) + "、" + kFoodNumKey + n + " = " +
+                           std::to_string(num) + "）が読めないため、空にします。");
       continue;
     }
     num = StoredValue::Limit(kFoodNumKey + n, num, 1, foodStock::kFoodNumLimit - 1);
@@ -335,20 +344,26 @@ void foodStockManager::RegisterInspection() {
     nlohmann::json slots = nlohmann::json::array();
     for (int k = 0; k < stockMax; ++k)
       if (foodStock* slot = Slot(k))
-        slots.push_back({{"slot", k}, {"foodID", slot->foodID}, {"foodNum", slot->foodNum}, {"reserveNum", slot->reserveNum}});
+        slots.push_back({{"slot", k},
+                         {"foodID", slot->foodID},
+                         {"foodNum", slot->foodNum},
+                         {"reserveNum", slot->reserveNum}});
     return slots;
   });
   inspector.AddSnapshot("cooking", this, [this]() -> nlohmann::json {
     engine::GameObject* queueObject = world().Find(foodTimer::kObjectName);
     foodTimer* queue = queueObject ? queueObject->GetComponent<foodTimer>() : nullptr;
     if (!queue || queue->stack.empty()) return nullptr;
-    return {{"queue", queue->stack}, {"cookTime", queue->cookTime}, {"cookFinishTime", queue->cookFinishTime}};
+    return {{"queue", queue->stack},
+            {"cookTime", queue->cookTime},
+            {"cookFinishTime", queue->cookFinishTime}};
   });
   auto dishCommand = [&](const std::string& name, auto run) {
     inspector.AddCommand("foodStockManager." + name, this, "foodStockManager." + name + " ID",
                          [this, run](const std::vector<std::string>& a) -> std::string {
                            int id = 0;
-                           if (a.size() != 1 || !engine::ParseIntArg(a[0], &id) || !ValidDish(id)) return "wants a dish 0..63";
+                           if (a.size() != 1 || !engine::ParseIntArg(a[0], &id) || !ValidDish(id))
+                             return "wants a dish 0..63";
                            (this->*run)(id);
                            return "";
                          });

@@ -11,7 +11,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 class foodStock;
 class foodTimer;
@@ -93,6 +93,7 @@ class foodStockManager : public engine::Behaviour<foodStockManager>, public Dish
   foodStock* CreateSlot(int index);
   foodTimer* CreateQueue();
   bool isAlreadyOrder(int foodID, const OrderedFood& orderFoodList) const;
-  int OrderFood(RandomEntry& picker, const OrderWishes& param, const OrderedFood& orderFoodList, int foodCategory);
+  int OrderFood(RandomEntry& picker, const OrderWishes& param, const OrderedFood& orderFoodList,
+                int foodCategory);
   void RegisterInspection();
 };

@@ -41,7 +41,9 @@ void foodTimer::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::Link(config, links, "stackText", stackText);
 }
 
-void foodTimer::RegisterMessages(engine::MessageTable& table) { table.On(kHurryUp, [this] { HurryUp(); }); }
+void foodTimer::RegisterMessages(engine::MessageTable& table) {
+  table.On(kHurryUp, [this] { HurryUp(); });
+}
 
 void foodTimer::RemapReferences(const engine::CloneMap& map) {
   map.Remap(needle);
@@ -86,7 +88,9 @@ int foodTimer::GetFoodID(int index) const {
 
 void foodTimer::Update() {
   if (!isCooking || StandsStill()) return;
-  auto progress = [this] { return cookFinishTime > 0 ? std::min(cookTime / cookFinishTime, 1.f) : 1.f; };
+  auto progress = [this] {
+    return cookFinishTime > 0 ? std::min(cookTime / cookFinishTime, 1.f) : 1.f;
+  };
   TurnNeedle(progress());
   cookTime += world().time().deltaTime;
   ShowGauge(progress());
@@ -94,13 +98,16 @@ void foodTimer::Update() {
 }
 
 // Cooking waits behind every open window and behind a story scene.
-bool foodTimer::StandsStill() { return classWide(world()).gameManager.windowOpen > 0 || classWide(world()).bachan.isStoryStop; }
+bool foodTimer::StandsStill() {
+  return classWide(world()).gameManager.windowOpen > 0 || classWide(world()).bachan.isStoryStop;
+}
 
 // The needle sweeps clockwise: half a turn by the half-way point, then on to one degree short
 // of the full turn when the batch is done.
 void foodTimer::TurnNeedle(float progress) {
   if (!needle) return;
-  needle->localRotation = progress < 0.5f ? -180.f * (2 * progress) : -180.f - 179.f * (2 * (progress - 0.5f));
+  needle->localRotation =
+      progress < 0.5f ? -180.f * (2 * progress) : -180.f - 179.f * (2 * (progress - 0.5f));
 }
 
 // The bar grows from its left end: its centre moves right by half of what it gains.
@@ -124,8 +131,10 @@ void foodTimer::FinishBatch() {
   bool doubled = isDoubleXPList.front();
   stack.erase(stack.begin());
   isDoubleXPList.erase(isDoubleXPList.begin());
-  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world())) stock->AddStock(done);
-  if (foodManager* foods = scriptManager::Get<foodManager>(world())) foods->AddFoodExp(done, doubled);
+  if (foodStockManager* stock = scriptManager::Get<foodStockManager>(world()))
+    stock->AddStock(done);
+  if (foodManager* foods = scriptManager::Get<foodManager>(world()))
+    foods->AddFoodExp(done, doubled);
   if (engine::GameObject* list = world().Find(kFoodWindow)) list->SendMessage(kSetFoodStockImage);
   ShowStackNum();
   if (!stack.empty()) {
@@ -155,17 +164,20 @@ void foodTimer::Load() {
     std::string key = kStackKey + std::to_string(i);
     // A damaged store: what was read so far is kept, nothing is made up.
     if (!prefs.HasKey(key)) {
-      engine::Log::Warning("調理の記録が途中までしか読めません（" + key + " がありません）。読めた分だけ続けます。");
+      engine::Log::Warning("調理の記録が途中までしか読めません（" + key +
+                           " がありません）。読めた分だけ続けます。");
       break;
     }
     int id = prefs.GetInt(key);
     if (id < 0 || id >= foodManager::FOODMAX) {
-      engine::Log::Warning("調理の記録 " + key + " の料理 " + std::to_string(id) + " は献立にないため、飛ばします。");
+      engine::Log::Warning("調理の記録 " + key + " の料理 " + std::to_string(id) +
+                           " は献立にないため、飛ばします。");
       continue;
     }
     Add(id, StoredValue::GetBool(prefs, kDoubleXPKey + std::to_string(i)).value_or(false));
     if (engine::GameObject* grandma = world().Find(kBachan)) grandma->SendMessage(kOnIsFoodTimer);
   }
   // The batch at the front has cooked for no less than nothing and no longer than it takes.
-  if (isCooking) cookTime = StoredValue::GetFloat(prefs, kCookTimeKey, 0, cookFinishTime).value_or(0);
+  if (isCooking)
+    cookTime = StoredValue::GetFloat(prefs, kCookTimeKey, 0, cookFinishTime).value_or(0);
 }

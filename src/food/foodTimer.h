@@ -12,7 +12,7 @@ class GameObject;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // The cooking queue: ordered batches, first in first out, cooked one at a time while the
 // grandmother stands at the stove. It shows a clock needle, a progress gauge and the number of

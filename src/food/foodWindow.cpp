@@ -57,7 +57,8 @@ void foodWindow::OnEnable() {
   Reset();
   ShowTablesAndCompleteButton();
   FirstCreateComp();
-  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world())) tutorial->TapButton();
+  if (tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world()))
+    tutorial->TapButton();
 }
 
 void foodWindow::ShowTablesAndCompleteButton() {
@@ -67,7 +68,8 @@ void foodWindow::ShowTablesAndCompleteButton() {
 }
 
 void foodWindow::Reset() {
-  if (foodListContent* list = content ? content->GetComponent<foodListContent>() : nullptr) list->Reset();
+  if (foodListContent* list = content ? content->GetComponent<foodListContent>() : nullptr)
+    list->Reset();
 }
 
 void foodWindow::SetFoodStockImage() { counterTables::ResetStockItems(foodStockList); }

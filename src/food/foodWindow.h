@@ -10,7 +10,7 @@ class Config;
 class GameObject;
 class SceneLinks;
 class World;
-}
+}  // namespace engine
 
 // The dish list window (the scene object "foodWindow", inside the menu window the food icon
 // opens): the list by rank with its type tabs, the stock as it is now, and, once every dish

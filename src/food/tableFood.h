@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A dish served on a customer's table: it shows the dish's picture.
 class tableFood : public engine::Behaviour<tableFood> {

@@ -14,7 +14,8 @@ void HelpManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("zukanPageMax", zukanPageMax);
   engine::Link(config, links, "pageStrip", pageStrip);
   if (moveTime <= 0) config.Error("moveTime", "must be more than 0 seconds");
-  if (zukanPageMax < 1) config.Error("zukanPageMax", "needs at least one page before the empty one");
+  if (zukanPageMax < 1)
+    config.Error("zukanPageMax", "needs at least one page before the empty one");
 }
 
 void HelpManager::Awake() {

@@ -8,7 +8,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The help pages: a strip of full-screen pages that slides one page per swipe or tap. The page
 // after the last real one is empty; reaching it closes the help, and so does the back key. On

@@ -30,7 +30,8 @@ constexpr ChildParticles kChildParticles[] = {
 
 // The marks over a character need it; a caller without one has a fault worth a line.
 bool HasCharacter(const engine::GameObject* chara) {
-  if (!chara) engine::Log::Error("effectManager: an effect over a character was asked for without one");
+  if (!chara)
+    engine::Log::Error("effectManager: an effect over a character was asked for without one");
   return chara != nullptr;
 }
 
@@ -59,28 +60,39 @@ void effectManager::RegisterMessages(engine::MessageTable& table) {
 
 int effectManager::TutorialTemplate(int sceneID) {
   switch (sceneID) {
-    case 2: return 14;
-    case 3: return 15;
-    case 4: case 9: return 16;
-    case 6: case 7: return 17;
-    case 8: return 18;
-    default: return -1;
+    case 2:
+      return 14;
+    case 3:
+      return 15;
+    case 4:
+    case 9:
+      return 16;
+    case 6:
+    case 7:
+      return 17;
+    case 8:
+      return 18;
+    default:
+      return -1;
   }
 }
 
 const engine::GameObject* effectManager::Template(int index) const {
-  if (index >= 0 && index < static_cast<int>(effectList.size()) && effectList[static_cast<size_t>(index)])
+  if (index >= 0 && index < static_cast<int>(effectList.size()) &&
+      effectList[static_cast<size_t>(index)])
     return effectList[static_cast<size_t>(index)].get();
   engine::Log::Error("effectManager: there is no effect template " + std::to_string(index));
   return nullptr;
 }
 
-engine::GameObject* effectManager::Spawn(const engine::GameObject* original, engine::GameObject* parent) {
+engine::GameObject* effectManager::Spawn(const engine::GameObject* original,
+                                         engine::GameObject* parent) {
   engine::GameObject* effect = world().Instantiate(original, parent);
   // An effect plays as it appears: an animation its template left idle starts on its first
   // clip, as an animator starts in its default state.
   for (auto* animation : effect->GetComponentsInChildren<engine::SpriteAnimation>())
-    if (animation->clipName().empty() && !animation->clips.empty()) animation->Play(animation->clips.front().name);
+    if (animation->clipName().empty() && !animation->clips.empty())
+      animation->Play(animation->clips.front().name);
   return effect;
 }
 
@@ -121,7 +133,8 @@ void effectManager::EntryCharTapEffect(engine::GameObject* chara, float offsetY,
   charTapEffectTime = kTapEffectLife;
 }
 
-void effectManager::EntrySatisfactionEffect(engine::GameObject* chara, float offsetX, float offsetY, float z) {
+void effectManager::EntrySatisfactionEffect(engine::GameObject* chara, float offsetX, float offsetY,
+                                            float z) {
   if (!HasCharacter(chara) || !canEntry()) return;
   engine::Vec3 at = chara->position();
   engine::Vec3 place{at.x + offsetX, at.y + offsetY, z};
@@ -132,7 +145,8 @@ void effectManager::EntrySatisfactionEffect(engine::GameObject* chara, float off
   AddEffect(effect);
 }
 
-void effectManager::EntryHungryEffect(engine::GameObject* chara, float offsetX, float offsetY, float z) {
+void effectManager::EntryHungryEffect(engine::GameObject* chara, float offsetX, float offsetY,
+                                      float z) {
   if (!HasCharacter(chara) || !canEntry()) return;
   engine::Vec3 at = chara->position();
   AddEffect(CreateAt(kHungry, {at.x + offsetX, at.y + offsetY, z}));
@@ -158,19 +172,22 @@ void effectManager::EntryFullRecover() {
   engine::GameObject* effect = Create(kFullRecover);
   if (!effect) return;
   if (engine::GameObject* canvas = world().Find(kCanvasEffect)) effect->SetParent(canvas, true);
-  if (auto* animation = effect->GetComponent<engine::SpriteAnimation>(); animation && animation->clipName() == kFillStamina)
+  if (auto* animation = effect->GetComponent<engine::SpriteAnimation>();
+      animation && animation->clipName() == kFillStamina)
     animation->Play(kFillStamina, true);
   AddEffect(effect);
 }
 
 void effectManager::EntryEmotion(int index, int side) {
   if (side != 0 && side != 1)
-    return engine::Log::Error("effectManager: an emotion mark goes on side 0 or 1, not " + std::to_string(side));
+    return engine::Log::Error("effectManager: an emotion mark goes on side 0 or 1, not " +
+                              std::to_string(side));
   const engine::GameObject* original = Template(index);
   if (!original) return;
   Remove(nowEmote[static_cast<size_t>(side)]);
   bool onFace = index == kWorriedEmote;
-  const char* parentName = onFace ? (side == 0 ? kLeftFace : kRightFace) : (side == 0 ? kCanvasEffect : kCanvasEffectReverse);
+  const char* parentName = onFace ? (side == 0 ? kLeftFace : kRightFace)
+                                  : (side == 0 ? kCanvasEffect : kCanvasEffectReverse);
   // A mark keeps its template's layout in its side's space: the right side's canvas mirrors the
   // left one, so one template serves both speakers (the marks with writing have a pre-mirrored
   // copy for the right).
@@ -187,7 +204,8 @@ void effectManager::EntryTutorialEffect(int sceneID) {
 void effectManager::DeleteTutorialEffect() { Remove(tutorialEffect); }
 
 bool effectManager::IsFinished(const engine::GameObject& effect) const {
-  if (const auto* animation = effect.GetComponent<engine::SpriteAnimation>()) return animation->normalizedTime() >= 1;
+  if (const auto* animation = effect.GetComponent<engine::SpriteAnimation>())
+    return animation->normalizedTime() >= 1;
   return ParticlesEnded(&effect);
 }
 
@@ -225,34 +243,46 @@ void effectManager::RegisterInspection() {
   AddIntCommand(inspector, this, self + ".EntryEffect", self + ".EntryEffect INDEX", 1,
                 [this](const auto& n) { EntryEffect(n[0]); });
   AddIntCommand(inspector, this, self + ".EntryAddFoodEffect", self + ".EntryAddFoodEffect X Y", 2,
-                [this](const auto& n) { EntryAddFoodEffect({static_cast<float>(n[0]), static_cast<float>(n[1]), 0}); });
-  AddIntCommand(inspector, this, self + ".EntryAddBuildEffect", self + ".EntryAddBuildEffect X Y", 2,
-                [this](const auto& n) { EntryAddBuildEffect({static_cast<float>(n[0]), static_cast<float>(n[1]), 0}); });
+                [this](const auto& n) {
+                  EntryAddFoodEffect({static_cast<float>(n[0]), static_cast<float>(n[1]), 0});
+                });
+  AddIntCommand(inspector, this, self + ".EntryAddBuildEffect", self + ".EntryAddBuildEffect X Y",
+                2, [this](const auto& n) {
+                  EntryAddBuildEffect({static_cast<float>(n[0]), static_cast<float>(n[1]), 0});
+                });
   AddIntCommand(inspector, this, self + ".EntryFullRecover", self + ".EntryFullRecover", 0,
                 [this](const auto&) { EntryFullRecover(); });
   AddIntCommand(inspector, this, self + ".EntryEmotion", self + ".EntryEmotion INDEX SIDE", 2,
                 [this](const auto& n) { EntryEmotion(n[0], n[1]); });
-  AddIntCommand(inspector, this, self + ".EntryTutorialEffect", self + ".EntryTutorialEffect SCENE", 1,
-                [this](const auto& n) { EntryTutorialEffect(n[0]); });
+  AddIntCommand(inspector, this, self + ".EntryTutorialEffect", self + ".EntryTutorialEffect SCENE",
+                1, [this](const auto& n) { EntryTutorialEffect(n[0]); });
   AddIntCommand(inspector, this, self + ".DeleteTutorialEffect", self + ".DeleteTutorialEffect", 0,
                 [this](const auto&) { DeleteTutorialEffect(); });
   // The character effects take the name of the object they show over.
   auto onCharacter = [&](const std::string& name, size_t numbers,
                          std::function<void(engine::GameObject*, const std::vector<float>&)> run) {
-    inspector.AddCommand(self + "." + name, this, self + "." + name + " OBJECT" + (numbers == 2 ? " OFFSETY Z" : " OFFSETX OFFSETY Z"),
-                         [this, numbers, run](const std::vector<std::string>& a) -> std::string {
-                           if (a.size() != numbers + 1) return "wants an object name and " + std::to_string(numbers) + " numbers";
-                           engine::GameObject* chara = world().Find(a[0]);
-                           if (!chara) return "no active object " + a[0];
-                           std::vector<float> n(numbers);
-                           for (size_t i = 0; i < numbers; ++i)
-                             if (!engine::ParseFloatArg(a[i + 1], &n[i])) return "'" + a[i + 1] + "' is not a number";
-                           run(chara, n);
-                           return "";
-                         });
+    inspector.AddCommand(
+        self + "." + name, this,
+        self + "." + name + " OBJECT" + (numbers == 2 ? " OFFSETY Z" : " OFFSETX OFFSETY Z"),
+        [this, numbers, run](const std::vector<std::string>& a) -> std::string {
+          if (a.size() != numbers + 1)
+            return "wants an object name and " + std::to_string(numbers) + " numbers";
+          engine::GameObject* chara = world().Find(a[0]);
+          if (!chara) return "no active object " + a[0];
+          std::vector<float> n(numbers);
+          for (size_t i = 0; i < numbers; ++i)
+            if (!engine::ParseFloatArg(a[i + 1], &n[i]))
+              return "'" + a[i + 1] + "' is not a number";
+          run(chara, n);
+          return "";
+        });
   };
-  onCharacter("EntryCharTapEffect", 2, [this](engine::GameObject* c, const auto& n) { EntryCharTapEffect(c, n[0], n[1]); });
-  onCharacter("EntrySatisfactionEffect", 3,
-              [this](engine::GameObject* c, const auto& n) { EntrySatisfactionEffect(c, n[0], n[1], n[2]); });
-  onCharacter("EntryHungryEffect", 3, [this](engine::GameObject* c, const auto& n) { EntryHungryEffect(c, n[0], n[1], n[2]); });
+  onCharacter("EntryCharTapEffect", 2,
+              [this](engine::GameObject* c, const auto& n) { EntryCharTapEffect(c, n[0], n[1]); });
+  onCharacter("EntrySatisfactionEffect", 3, [this](engine::GameObject* c, const auto& n) {
+    EntrySatisfactionEffect(c, n[0], n[1], n[2]);
+  });
+  onCharacter("EntryHungryEffect", 3, [this](engine::GameObject* c, const auto& n) {
+    EntryHungryEffect(c, n[0], n[1], n[2]);
+  });
 }

@@ -11,7 +11,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Short visual effects over the game, each a copy of one of the configured templates. Up to 20
 // ordinary effects live at once; the tap spark, the two emotion marks of a conversation and the
@@ -20,7 +20,7 @@ class effectManager : public engine::Behaviour<effectManager> {
  public:
   static constexpr const char* kObjectName = "effectManager";
   // Messages other objects may send to "effectManager" instead of calling it.
-  static constexpr const char* kEntryEffect = "EntryEffect";                  // int: template
+  static constexpr const char* kEntryEffect = "EntryEffect";  // int: template
   static constexpr const char* kEntryFullRecover = "EntryFullRecover";
   static constexpr const char* kEntryTutorialEffect = "EntryTutorialEffect";  // int: step
   static constexpr const char* kDeleteTutorialEffect = "DeleteTutorialEffect";

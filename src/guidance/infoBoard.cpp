@@ -4,7 +4,9 @@
 #include "engine/SceneConfig.h"
 #include "engine/World.h"
 
-void infoBoard::Configure(engine::Config& config, engine::SceneLinks&) { config.Read("dispTime", dispTime); }
+void infoBoard::Configure(engine::Config& config, engine::SceneLinks&) {
+  config.Read("dispTime", dispTime);
+}
 
 void infoBoard::Start() {
   engine::Vec3 goal = gameObject()->position();

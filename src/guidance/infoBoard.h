@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A sliding board: it glides to scene x = 70 in 1 s, stays `dispTime` seconds and goes.
 class infoBoard : public engine::Behaviour<infoBoard> {

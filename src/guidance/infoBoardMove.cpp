@@ -34,7 +34,9 @@ void infoBoardMove::Awake() {
   if (!image) image = gameObject()->GetComponent<engine::Image>();
 }
 
-void infoBoardMove::Update() { Move(world().time().deltaTime, classWide(world()).bachan.isStoryStop); }
+void infoBoardMove::Update() {
+  Move(world().time().deltaTime, classWide(world()).bachan.isStoryStop);
+}
 
 void infoBoardMove::Move(float deltaTime, bool storyStop) {
   if (image) image->SetEnabled(!storyStop);
@@ -79,7 +81,10 @@ void infoBoardMove::Move(float deltaTime, bool storyStop) {
 
 void infoBoardMove::PlayJingle() {
   std::string_view name = gameObject()->name();
-  if (name == "addEventInfo(Clone)" || name == "NewCustomerInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_TALK_NEW);
-  else if (name == "addFoodInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_FOOD_NEW);
-  else if (name == "levelUpInfo(Clone)") PlaySE(world(), SoundManager::SE::JIN_SHOP_LVUP);
+  if (name == "addEventInfo(Clone)" || name == "NewCustomerInfo(Clone)")
+    PlaySE(world(), SoundManager::SE::JIN_TALK_NEW);
+  else if (name == "addFoodInfo(Clone)")
+    PlaySE(world(), SoundManager::SE::JIN_FOOD_NEW);
+  else if (name == "levelUpInfo(Clone)")
+    PlaySE(world(), SoundManager::SE::JIN_SHOP_LVUP);
 }

@@ -10,7 +10,7 @@ class Config;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // The motion of a notice banner: it glides to its resting place, slowing as it arrives,
 // rests, then glides toward its exit place while it fades, and goes. Its jingle plays 1 s
@@ -23,8 +23,8 @@ class infoBoardMove : public engine::Behaviour<infoBoardMove> {
   static constexpr float kFadeSpeed = 3;    // alpha lost per second while leaving
 
   // Configured values.
-  engine::Vec2 goalPosition1;  // resting place
-  engine::Vec2 goalPosition2;  // exit place
+  engine::Vec2 goalPosition1;         // resting place
+  engine::Vec2 goalPosition2;         // exit place
   engine::Ref<engine::Image> image;   // the banner's background
   engine::Ref<engine::Image> image2;  // the picture
   engine::Ref<engine::Text> infoText;

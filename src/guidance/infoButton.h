@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Marks an object as a notice banner; it has no behaviour of its own.
 class infoButton : public engine::Behaviour<infoButton> {

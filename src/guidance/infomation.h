@@ -11,7 +11,7 @@ class Config;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // A floating message: it rises `offsetY` over `moveTime`, then fades out and goes.
 class infomation : public engine::Behaviour<infomation> {

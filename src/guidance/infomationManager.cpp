@@ -84,21 +84,26 @@ void infomationManager::Update() {
     AddFoodInfo(TakeFirst(addFoodList));
     foodInfoWaitTime = waitTimeStart;
   }
-  if (!addEventList.empty() && levelUpList.empty() && addFoodList.empty() && Due(eventInfoWaitTime, dt)) {
+  if (!addEventList.empty() && levelUpList.empty() && addFoodList.empty() &&
+      Due(eventInfoWaitTime, dt)) {
     int customerID = TakeFirst(addEventList);
     AddEventInfo(customerID, TakeFirst(addEventID));
     eventInfoWaitTime = waitTimeStart;
   }
-  if (!newCutomerList.empty() && levelUpList.empty() && addFoodList.empty() && addEventList.empty() &&
-      Due(newCutomerInfoWaitTime, dt)) {
+  if (!newCutomerList.empty() && levelUpList.empty() && addFoodList.empty() &&
+      addEventList.empty() && Due(newCutomerInfoWaitTime, dt)) {
     NewCustomerInfo(TakeFirst(newCutomerList));
     newCutomerInfoWaitTime = waitTimeStart;
   }
 }
 
-void infomationManager::EntryLevelUpInfo(int foodID) { Enqueue(levelUpList, levelInfoWaitTime, foodID); }
+void infomationManager::EntryLevelUpInfo(int foodID) {
+  Enqueue(levelUpList, levelInfoWaitTime, foodID);
+}
 
-void infomationManager::EntryAddFoodInfo(int foodID) { Enqueue(addFoodList, foodInfoWaitTime, foodID); }
+void infomationManager::EntryAddFoodInfo(int foodID) {
+  Enqueue(addFoodList, foodInfoWaitTime, foodID);
+}
 
 void infomationManager::EntryEventInfo(int customerID, int eventIndex) {
   Enqueue(addEventList, eventInfoWaitTime, customerID);
@@ -109,13 +114,15 @@ void infomationManager::EntryNewCutomerInfo(int customerID) {
   Enqueue(newCutomerList, newCutomerInfoWaitTime, customerID);
 }
 
-engine::GameObject* infomationManager::CreateBanner(const engine::Ref<engine::GameObject>& banner, float y) {
+engine::GameObject* infomationManager::CreateBanner(const engine::Ref<engine::GameObject>& banner,
+                                                    float y) {
   engine::GameObject* created = CreateMessage(banner);
   if (created) created->localPosition = {startX, y, 0};
   return created;
 }
 
-engine::GameObject* infomationManager::CreateMessage(const engine::Ref<engine::GameObject>& message) {
+engine::GameObject* infomationManager::CreateMessage(
+    const engine::Ref<engine::GameObject>& message) {
   if (!message) {
     engine::Log::Error("infomationManager: a notice template is missing");
     return nullptr;
@@ -124,11 +131,13 @@ engine::GameObject* infomationManager::CreateMessage(const engine::Ref<engine::G
 }
 
 void infomationManager::AddLevelUpInfo(int foodID) {
-  if (engine::GameObject* banner = CreateBanner(levelUpWindow, kLevelUpY)) banner->SendMessage(kSetInfo, foodID);
+  if (engine::GameObject* banner = CreateBanner(levelUpWindow, kLevelUpY))
+    banner->SendMessage(kSetInfo, foodID);
 }
 
 void infomationManager::AddFoodInfo(int foodID) {
-  if (engine::GameObject* banner = CreateBanner(addFoodWindow, kAddFoodY)) banner->SendMessage(kSetInfo, foodID);
+  if (engine::GameObject* banner = CreateBanner(addFoodWindow, kAddFoodY))
+    banner->SendMessage(kSetInfo, foodID);
 }
 
 void infomationManager::AddEventInfo(int customerID, int eventID) {
@@ -151,8 +160,10 @@ void infomationManager::CreateNoLifeInfo() { CreateMessage(noLifeInfo); }
 void infomationManager::CreateErrorInfo(const std::string& msg) {
   engine::GameObject* message = CreateMessage(errorInfo);
   if (!message) return;
-  if (auto* floating = message->GetComponent<infomation>()) floating->SetText(msg);
-  else engine::Log::Error("infomationManager: the error message template has no infomation component");
+  if (auto* floating = message->GetComponent<infomation>())
+    floating->SetText(msg);
+  else
+    engine::Log::Error("infomationManager: the error message template has no infomation component");
 }
 
 void infomationManager::RegisterInspection() {
@@ -168,9 +179,10 @@ void infomationManager::RegisterInspection() {
                 [this](const auto& n) { EntryLevelUpInfo(n[0]); });
   AddIntCommand(inspector, this, self + ".EntryAddFoodInfo", self + ".EntryAddFoodInfo FOOD", 1,
                 [this](const auto& n) { EntryAddFoodInfo(n[0]); });
-  AddIntCommand(inspector, this, self + ".EntryEventInfo", self + ".EntryEventInfo CUSTOMER EVENT", 2,
-                [this](const auto& n) { EntryEventInfo(n[0], n[1]); });
-  AddIntCommand(inspector, this, self + ".EntryNewCutomerInfo", self + ".EntryNewCutomerInfo CUSTOMER", 1,
+  AddIntCommand(inspector, this, self + ".EntryEventInfo", self + ".EntryEventInfo CUSTOMER EVENT",
+                2, [this](const auto& n) { EntryEventInfo(n[0], n[1]); });
+  AddIntCommand(inspector, this, self + ".EntryNewCutomerInfo",
+                self + ".EntryNewCutomerInfo CUSTOMER", 1,
                 [this](const auto& n) { EntryNewCutomerInfo(n[0]); });
   AddIntCommand(inspector, this, self + ".CreateNoSpaceInfo", self + ".CreateNoSpaceInfo", 0,
                 [this](const auto&) { CreateNoSpaceInfo(); });

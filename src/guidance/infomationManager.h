@@ -10,7 +10,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The content of a story's notice banner (story's eventInfomation): the customer and the story
 // it announces, two numbers, so it is set through this interface rather than a message.
@@ -62,7 +62,8 @@ class infomationManager : public engine::Behaviour<infomationManager> {
   std::vector<int> addFoodList;
   std::vector<int> addEventList, addEventID;
   std::vector<int> newCutomerList;
-  float levelInfoWaitTime = 0, foodInfoWaitTime = 0, eventInfoWaitTime = 0, newCutomerInfoWaitTime = 0;
+  float levelInfoWaitTime = 0, foodInfoWaitTime = 0, eventInfoWaitTime = 0,
+        newCutomerInfoWaitTime = 0;
   float waitTimeStart = 2.5f;  // countdown after a banner of that queue was shown
 
   void Configure(engine::Config& config, engine::SceneLinks& links);

@@ -7,7 +7,8 @@
 #include "engine/World.h"
 
 void levelupEffect::Configure(engine::Config& config, engine::SceneLinks& links) {
-  engine::LinkRequired(config, links, "confetti", confetti, "a level-up effect needs its confetti template");
+  engine::LinkRequired(config, links, "confetti", confetti,
+                       "a level-up effect needs its confetti template");
 }
 
 void levelupEffect::Start() {

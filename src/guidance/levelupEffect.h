@@ -7,7 +7,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Adds confetti to the effect that carries it, once, as the effect starts.
 class levelupEffect : public engine::Behaviour<levelupEffect> {

@@ -1,14 +1,16 @@
 #include "guidance/tutorialLayout.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/SceneConfig.h"
 
 namespace {
 
 std::optional<engine::Vec2> ReadPoint(const nlohmann::json& value) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return std::nullopt;
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    return std::nullopt;
   return engine::Vec2{value[0].get<float>(), value[1].get<float>()};
 }
 
@@ -32,13 +34,17 @@ void tutorialLayout::Configure(engine::Config& config) {
     for (const auto& [key, value] : entry.items()) {
       if (key == "state") continue;
       if (key == "bubble") {
-        if (auto p = ReadPoint(value)) bubble_[state] = *p;
-        else config.Error(where + ".bubble", "wants [x, y]");
+        if (auto p = ReadPoint(value))
+          bubble_[state] = *p;
+        else
+          config.Error(where + ".bubble", "wants [x, y]");
       } else if (key == "panels") {
         auto first = value.is_array() && value.size() == 2 ? ReadPoint(value[0]) : std::nullopt;
         auto second = value.is_array() && value.size() == 2 ? ReadPoint(value[1]) : std::nullopt;
-        if (first && second) panels_[state] = {*first, *second};
-        else config.Error(where + ".panels", "wants [[x, y], [x, y]]");
+        if (first && second)
+          panels_[state] = {*first, *second};
+        else
+          config.Error(where + ".panels", "wants [[x, y], [x, y]]");
       } else {
         config.Error(where + "." + key, "unknown field");
       }

@@ -12,8 +12,9 @@ class Config;
 
 // Where the walk-through puts its speech bubble and its two touch-blocking panels, in scene
 // units, keyed by the step whose end places them (the step being left, as the walk-through's
-// table of steps lists them: "state": 2 is applied on the way from OPEN_DISH_LIST to COOK). It belongs to the scene's layout (the places of the menu icon, the
-// dish list, the cook window, the counter and the first seat), so the scene file gives it:
+// table of steps lists them: "state": 2 is applied on the way from OPEN_DISH_LIST to COOK). It
+// belongs to the scene's layout (the places of the menu icon, the dish list, the cook window, the
+// counter and the first seat), so the scene file gives it:
 //   "layout": [{"state": 2, "bubble": [28, -96], "panels": [[0, 550], [0, -734]]}, ...]
 class tutorialLayout {
  public:

@@ -1,6 +1,7 @@
 #include "guidance/tutorialManager.h"
 
 #include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "core/ClassWide.h"
@@ -28,7 +29,9 @@ constexpr float kIntroFadeSpeed = 0.25f;  // alpha per second: a 4 s fade
 
 }  // namespace
 
-const char* tutorialManager::ProgressName(PROGRESS p) { return kProgressNames[static_cast<int>(p)]; }
+const char* tutorialManager::ProgressName(PROGRESS p) {
+  return kProgressNames[static_cast<int>(p)];
+}
 
 tutorialManager::PROGRESS tutorialManager::Progress(engine::World& world) {
   tutorialManager* tutorial = scriptManager::Get<tutorialManager>(world);
@@ -83,8 +86,12 @@ void tutorialManager::Start() {
 
 void tutorialManager::Update() {
   switch (state) {
-    case HELP_AND_INTRO: IntroWait(); break;
-    case INTRO_FADE: IntroFade(); break;
+    case HELP_AND_INTRO:
+      IntroWait();
+      break;
+    case INTRO_FADE:
+      IntroFade();
+      break;
     default:
       KeepReachable();
       FrameOrTapStep();
@@ -110,7 +117,8 @@ void tutorialManager::IntroFade() {
   faded.a -= kIntroFadeSpeed * world().time().deltaTime;
   picture->color = faded;
   if (auto* label = textOld ? textOld->GetComponent<engine::Text>() : nullptr) label->color = faded;
-  if (auto* board = textBoard ? textBoard->GetComponent<engine::Image>() : nullptr) board->color = faded;
+  if (auto* board = textBoard ? textBoard->GetComponent<engine::Image>() : nullptr)
+    board->color = faded;
   if (faded.a <= 0) {
     DestroyIntroduction();
     state = FIRST_TAP;
@@ -162,14 +170,36 @@ void tutorialManager::FrameOrTapStep() {
 
 void tutorialManager::TapButton() {
   switch (state) {
-    case OPEN_DISH_LIST: state = COOK; AskCook(); break;
-    case COOK: state = CONFIRM_COOK; AskConfirm(); break;
-    case CONFIRM_COOK: state = WAIT_COOKED; AwaitDish(); break;
-    case SERVE: state = WAIT_EATEN; AwaitPay(); break;
-    case COLLECT: state = COOK_FOR_STOCK; AskStock(); break;
-    case COOK_FOR_STOCK: state = CONFIRM_AGAIN; AskConfirmAgain(); break;
-    case CONFIRM_AGAIN: state = CLOSING; Closing(); break;
-    default: break;
+    case OPEN_DISH_LIST:
+      state = COOK;
+      AskCook();
+      break;
+    case COOK:
+      state = CONFIRM_COOK;
+      AskConfirm();
+      break;
+    case CONFIRM_COOK:
+      state = WAIT_COOKED;
+      AwaitDish();
+      break;
+    case SERVE:
+      state = WAIT_EATEN;
+      AwaitPay();
+      break;
+    case COLLECT:
+      state = COOK_FOR_STOCK;
+      AskStock();
+      break;
+    case COOK_FOR_STOCK:
+      state = CONFIRM_AGAIN;
+      AskConfirmAgain();
+      break;
+    case CONFIRM_AGAIN:
+      state = CLOSING;
+      Closing();
+      break;
+    default:
+      break;
   }
 }
 
@@ -186,10 +216,14 @@ void tutorialManager::KeepReachable() {
       break;
     case CONFIRM_COOK:
       if (Exists(kCookWindow)) break;
-      if (Exists(kDishList)) state = COOK, AskCook();
-      else state = OPEN_DISH_LIST, AskOpenDishList();
+      if (Exists(kDishList))
+        state = COOK, AskCook();
+      else
+        state = OPEN_DISH_LIST, AskOpenDishList();
       break;
-    case SERVE: case WAIT_EATEN: case COLLECT:
+    case SERVE:
+    case WAIT_EATEN:
+    case COLLECT:
       if (!customer) state = CLOSING, Closing();
       break;
     case COOK_FOR_STOCK:
@@ -197,8 +231,10 @@ void tutorialManager::KeepReachable() {
       break;
     case CONFIRM_AGAIN:
       if (Exists(kCookWindow)) break;
-      if (StockHasDish()) state = COOK_FOR_STOCK, AskStock();
-      else state = CLOSING, Closing();
+      if (StockHasDish())
+        state = COOK_FOR_STOCK, AskStock();
+      else
+        state = CLOSING, Closing();
       break;
     default:
       break;
@@ -358,11 +394,13 @@ void tutorialManager::SetBubblePicture(int index) {
 
 void tutorialManager::PlaceBubble(int leftState) {
   if (!hukidashi) return;
-  if (auto at = layout_.bubble(leftState)) hukidashi->localPosition = {at->x, at->y, hukidashi->localPosition.z};
+  if (auto at = layout_.bubble(leftState))
+    hukidashi->localPosition = {at->x, at->y, hukidashi->localPosition.z};
 }
 
 void tutorialManager::MirrorBubble(bool mirrored) {
-  if (hukidashi) hukidashi->localScale.x = std::fabs(hukidashi->localScale.x) * (mirrored ? -1.f : 1.f);
+  if (hukidashi)
+    hukidashi->localScale.x = std::fabs(hukidashi->localScale.x) * (mirrored ? -1.f : 1.f);
 }
 
 void tutorialManager::MirrorText(bool mirrored) {
@@ -388,11 +426,13 @@ void tutorialManager::PlacePanels(int leftState) {
 }
 
 void tutorialManager::Pointer(int sceneID) {
-  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->EntryTutorialEffect(sceneID);
+  if (effectManager* effects = scriptManager::Get<effectManager>(world()))
+    effects->EntryTutorialEffect(sceneID);
 }
 
 void tutorialManager::RemovePointer() {
-  if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->DeleteTutorialEffect();
+  if (effectManager* effects = scriptManager::Get<effectManager>(world()))
+    effects->DeleteTutorialEffect();
 }
 
 void tutorialManager::PlayOk() { PlaySE(world(), SoundManager::SE::BUTTON_OK); }
@@ -440,9 +480,10 @@ void tutorialManager::RegisterInspection() {
                           {"helpPage", pages ? pages->nowPage : -1},
                           {"panels", {panel(touchStop), panel(touchStop2)}}};
   });
-  inspector.AddCommand("tutorialManager.TapButton", this, "tutorialManager.TapButton", [this](const auto& args) -> std::string {
-    if (!args.empty()) return "takes no arguments";
-    TapButton();
-    return "";
-  });
+  inspector.AddCommand("tutorialManager.TapButton", this, "tutorialManager.TapButton",
+                       [this](const auto& args) -> std::string {
+                         if (!args.empty()) return "takes no arguments";
+                         TapButton();
+                         return "";
+                       });
 }

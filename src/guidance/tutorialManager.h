@@ -16,7 +16,7 @@ class Config;
 class GameObject;
 class SceneLinks;
 class World;
-}
+}  // namespace engine
 
 // What the walk-through asks of the dish stock (food's foodStockManager answers): the dish in
 // a stock place counted from the first, -1 where there is none.
@@ -40,9 +40,23 @@ class tutorialManager : public engine::Behaviour<tutorialManager>, public WalkTh
 
   // The walk-through's steps (the values of `state`), named after what each waits for.
   enum STEP : int {
-    HELP_AND_INTRO = -2, INTRO_FADE = -1, FIRST_TAP = 0, WAIT_SEATED = 1, OPEN_DISH_LIST = 2,
-    COOK = 3, CONFIRM_COOK = 4, WAIT_COOKED = 5, SHOW_DISH = 6, SERVE = 7, WAIT_EATEN = 8,
-    COLLECT = 9, COOK_FOR_STOCK = 10, CONFIRM_AGAIN = 11, CLOSING = 12, FINISHED = 13, SKIPPED = 100,
+    HELP_AND_INTRO = -2,
+    INTRO_FADE = -1,
+    FIRST_TAP = 0,
+    WAIT_SEATED = 1,
+    OPEN_DISH_LIST = 2,
+    COOK = 3,
+    CONFIRM_COOK = 4,
+    WAIT_COOKED = 5,
+    SHOW_DISH = 6,
+    SERVE = 7,
+    WAIT_EATEN = 8,
+    COLLECT = 9,
+    COOK_FOR_STOCK = 10,
+    CONFIRM_AGAIN = 11,
+    CLOSING = 12,
+    FINISHED = 13,
+    SKIPPED = 100,
   };
 
   static constexpr const char* kObjectName = WalkThrough::kObjectName;

@@ -14,7 +14,9 @@ void BackKey::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::Link(config, links, "backKeyTemplate", backKeyTemplate);
 }
 
-void BackKey::RegisterMessages(engine::MessageTable& table) { table.On(kTapAppliEnd, [this] { TapAppliEnd(); }); }
+void BackKey::RegisterMessages(engine::MessageTable& table) {
+  table.On(kTapAppliEnd, [this] { TapAppliEnd(); });
+}
 
 void BackKey::OnEnable() { WatchBackKey(); }
 

@@ -8,7 +8,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The back key where nothing else takes it (on "BackKeyManager"): on the title screen it
 // closes the house advertisement; otherwise it shows the quit panel, or takes it away again.

@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The quit panel's answers, on the panel: quit the app, or go back to the game.
 class BackKeyButton : public engine::Behaviour<BackKeyButton> {

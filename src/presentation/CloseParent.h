@@ -7,7 +7,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // What every close button does: the cancel click, then the window (the button's parent) goes.
 void CloseParentWithCancelClick(engine::Component& button);
@@ -21,10 +21,13 @@ class ParentCloseButton : public engine::Behaviour<Derived> {
 
   void Configure(engine::Config&, engine::SceneLinks&) {}
   void Update() override {
-    if (this->world().input().GetBackKeyUp() && static_cast<const Derived&>(*this).BackKeyCloses()) OnClick();
+    if (this->world().input().GetBackKeyUp() && static_cast<const Derived&>(*this).BackKeyCloses())
+      OnClick();
   }
   void OnClick() { CloseParentWithCancelClick(*this); }
 
  protected:
-  void RegisterMessages(engine::MessageTable& table) override { table.On(kOnClick, [this] { OnClick(); }); }
+  void RegisterMessages(engine::MessageTable& table) override {
+    table.On(kOnClick, [this] { OnClick(); });
+  }
 };

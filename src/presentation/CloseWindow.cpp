@@ -12,7 +12,8 @@ void CloseWindow::OnEnable() { isJustOpened = true; }
 
 void CloseWindow::Update() {
   if (!world().input().GetBackKeyUp()) return;
-  if (AnyObjectExists(world(), {"cookWindow(Clone)", "storyZukan(Clone)", "zukanDetail(Clone)", "HelpManager(Clone)"}))
+  if (AnyObjectExists(world(), {"cookWindow(Clone)", "storyZukan(Clone)", "zukanDetail(Clone)",
+                                "HelpManager(Clone)"}))
     return;
   if (TutorialIsOver(world())) CloseWidnow();
 }

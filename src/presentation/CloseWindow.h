@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Closes its window on the back key. The first back key after the window appeared is taken
 // without closing it; the next one closes it. Screens opened over the window (the cook

@@ -12,7 +12,9 @@ MainIconSound* MainIconSound::Find(engine::World& world) {
 void MainIconSound::Configure(engine::Config&, engine::SceneLinks&) {}
 
 void MainIconSound::Update() {
-  if (state == kOpened) PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  else if (state == kClosed) PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
+  if (state == kOpened)
+    PlaySE(world(), SoundManager::SE::BUTTON_OK);
+  else if (state == kClosed)
+    PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
   state = kNothing;
 }

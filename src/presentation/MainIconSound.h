@@ -6,7 +6,7 @@ namespace engine {
 class Config;
 class SceneLinks;
 class World;
-}
+}  // namespace engine
 
 // The click of windows opening and closing, on the menu tab ("menuTab"): a window sets
 // `state` as it appears or goes, and the click plays on the tab's next frame.

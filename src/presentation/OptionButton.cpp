@@ -15,7 +15,8 @@
 namespace {
 
 void ShowOff(const engine::Ref<engine::GameObject>& button) {
-  if (auto* picture = button ? button->GetComponent<switchImage>() : nullptr) picture->SetOffImage();
+  if (auto* picture = button ? button->GetComponent<switchImage>() : nullptr)
+    picture->SetOffImage();
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ void OptionButton::TapSeButton() {
 
 void OptionButton::TapPushButton() {
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  if (gameManager* game = scriptManager::Get<gameManager>(world())) game->SetIsPush(!game->GetIsPush());
+  if (gameManager* game = scriptManager::Get<gameManager>(world()))
+    game->SetIsPush(!game->GetIsPush());
 }
 
 void OptionButton::TapHelpButton() {
@@ -94,7 +96,8 @@ void OptionButton::TapSctButton() {
 }
 
 void OptionButton::TapPrivacyPolicyButton() {
-  if (gameManager* game = scriptManager::Get<gameManager>(world())) OpenPage(game->GetPrivacyPolicyUrl());
+  if (gameManager* game = scriptManager::Get<gameManager>(world()))
+    OpenPage(game->GetPrivacyPolicyUrl());
 }
 
 void OptionButton::OpenPage(const std::string& url) {

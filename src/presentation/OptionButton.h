@@ -10,7 +10,7 @@ class CloneMap;
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The options panel: the music, effects and notification switches (kept by the game
 // controller), the help pages, and the legal pages opened in the browser.

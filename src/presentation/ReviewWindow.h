@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The store-review prompt the game controller opens every few app starts: review now (opens
 // the store page), never, or later (also the back key).

@@ -11,12 +11,12 @@
 namespace {
 
 constexpr const char* kSeNames[SoundManager::kSeCount] = {
-    "BUTTON_OK",     "BUTTON_CANCEL",      "DOOR_OPEN",   "DOOR_CLOSE",    "ORDER",
-    "ORDER_FIX",     "WASH",               "TALK_NORMAL", "TALK_WORRIED",  "TALK_SUPRISED",
-    "TALK_QUESTION", "TALK_PANIC",         "TALK_LAUGH",  "TALK_JOY",      "TALK_FEELDOWN",
-    "TALK_ANGRY",    "ZUKAN_PAGE",         "HELP_PAGE",   "COIN",          "PAY",
-    "TALK_HUKIDASHI_TAP", "BUSY_TAP",      "JIN_FOOD",    "JIN_BUILD",     "JIN_FOOD_NEW",
-    "JIN_SHOP_LVUP", "JIN_TALK_NEW",       "COOK",        "TITLE_LOGO"};
+    "BUTTON_OK",          "BUTTON_CANCEL", "DOOR_OPEN",   "DOOR_CLOSE",   "ORDER",
+    "ORDER_FIX",          "WASH",          "TALK_NORMAL", "TALK_WORRIED", "TALK_SUPRISED",
+    "TALK_QUESTION",      "TALK_PANIC",    "TALK_LAUGH",  "TALK_JOY",     "TALK_FEELDOWN",
+    "TALK_ANGRY",         "ZUKAN_PAGE",    "HELP_PAGE",   "COIN",         "PAY",
+    "TALK_HUKIDASHI_TAP", "BUSY_TAP",      "JIN_FOOD",    "JIN_BUILD",    "JIN_FOOD_NEW",
+    "JIN_SHOP_LVUP",      "JIN_TALK_NEW",  "COOK",        "TITLE_LOGO"};
 constexpr const char* kBgmNames[SoundManager::kBgmCount] = {"MAIN", "FEVER"};
 constexpr const char* kSePrefix = "SE/";
 constexpr const char* kBgmPrefix = "BGM/";
@@ -52,7 +52,8 @@ void SoundManager::Awake() {
 
 void SoundManager::RegisterMessages(engine::MessageTable& table) {
   table.OnInt(kPlaySE, [this](int se) {
-    if (se < 0 || se >= kSeCount) return engine::Log::Error("PlaySE: no sound effect " + std::to_string(se));
+    if (se < 0 || se >= kSeCount)
+      return engine::Log::Error("PlaySE: no sound effect " + std::to_string(se));
     PlaySE(static_cast<SE>(se));
   });
   table.On(kOffBGM, [this] { OffBGM(); });
@@ -82,8 +83,10 @@ void SoundManager::PlayBGM(BGM bgmIndex, bool isLoop) {
 
 void SoundManager::SetBGMMode(bool mode) {
   canPlayBGM = mode;
-  if (mode) StartMusic();
-  else world().audio().StopMusic();
+  if (mode)
+    StartMusic();
+  else
+    world().audio().StopMusic();
 }
 
 void SoundManager::StartMusic() {
@@ -95,7 +98,8 @@ void SoundManager::StartMusic() {
 void SoundManager::RegisterInspection() {
   world().inspector().AddSnapshot("sound", this, [this] {
     nlohmann::json played = nlohmann::json::array();
-    for (const std::string& clip : world().audio().TakePlayed()) played.push_back(WithoutPrefix(clip, kSePrefix));
+    for (const std::string& clip : world().audio().TakePlayed())
+      played.push_back(WithoutPrefix(clip, kSePrefix));
     return nlohmann::json{{"bgm", WithoutPrefix(world().audio().music(), kBgmPrefix)},
                           {"canPlaySE", canPlaySE},
                           {"canPlayBGM", canPlayBGM},

@@ -9,7 +9,7 @@ namespace engine {
 class Config;
 class SceneLinks;
 class World;
-}
+}  // namespace engine
 
 // The music and the sound effects: one music channel, eight effect channels used in turn so
 // that up to eight effects overlap, and one special channel for the effect that must be

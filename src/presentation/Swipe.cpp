@@ -16,11 +16,15 @@ std::string Swipe::CheckSwipe() {
     // Screen rows grow downwards; a swipe up is a move towards smaller rows.
     float dy = touchStartPos.y - touchEndPos.y;
     if (std::fabs(dx) > std::fabs(dy)) {
-      if (dx > swipeThreshold) Direction = "right";
-      else if (dx < -swipeThreshold) Direction = "left";
+      if (dx > swipeThreshold)
+        Direction = "right";
+      else if (dx < -swipeThreshold)
+        Direction = "left";
     } else if (std::fabs(dy) > std::fabs(dx)) {
-      if (dy > swipeThreshold) Direction = "up";
-      else if (dy < -swipeThreshold) Direction = "down";
+      if (dy > swipeThreshold)
+        Direction = "up";
+      else if (dy < -swipeThreshold)
+        Direction = "down";
     }
   }
   return Direction;

@@ -8,7 +8,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Reads a swipe of the pointer (on "InputManager"): its user polls CheckSwipe every frame and
 // learns, on the frame the pointer is released, which way it went.

@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A tap-anywhere-to-dismiss overlay: the object goes the frame the pointer is released.
 class TapDelete : public engine::Behaviour<TapDelete> {

@@ -8,7 +8,7 @@ class CloneMap;
 class Config;
 class Image;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A blinking prompt: the image shows for 3 s, hides for 0.5 s, and so on.
 class TapStartMove : public engine::Behaviour<TapStartMove> {

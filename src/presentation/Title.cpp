@@ -32,14 +32,17 @@ void Title::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::LinkRequired(config, links, "logo", logo, "the title needs its logo");
 }
 
-void Title::RegisterMessages(engine::MessageTable& table) { table.On("Clicked", [this] { Clicked(); }); }
+void Title::RegisterMessages(engine::MessageTable& table) {
+  table.On("Clicked", [this] { Clicked(); });
+}
 
 void Title::Start() {
   // The house advertisement comes with the services; until its scene exists there is none.
   if (world().HasScene(kHouseAdScene)) houseAdScene = world().LoadSceneAsync(kHouseAdScene, true);
   mainScene = world().LoadSceneAsync(kMainScene, false);
   if (!SwitchedOff(PreferenceStore::Of(world()), kIsSe))
-    world().scheduler().Invoke(this, kLogoSoundDelay, [this] { PlaySE(world(), SoundManager::SE::TITLE_LOGO); });
+    world().scheduler().Invoke(this, kLogoSoundDelay,
+                               [this] { PlaySE(world(), SoundManager::SE::TITLE_LOGO); });
 }
 
 void Title::Update() {

@@ -18,8 +18,8 @@ class Title : public engine::Behaviour<Title> {
  public:
   static constexpr const char* kMainScene = "main";
   static constexpr const char* kHouseAdScene = "HouseAd";
-  static constexpr float kLogoWait = 2.0f;         // seconds the logo stays unless tapped
-  static constexpr float kFadeSpeed = 2.0f;        // opacity lost per second: a 0.5 s fade
+  static constexpr float kLogoWait = 2.0f;   // seconds the logo stays unless tapped
+  static constexpr float kFadeSpeed = 2.0f;  // opacity lost per second: a 0.5 s fade
   static constexpr float kLogoSoundDelay = 0.5f;
 
   std::shared_ptr<engine::SceneLoad> mainScene;

@@ -5,4 +5,6 @@
 
 void baseButton::Configure(engine::Config&, engine::SceneLinks&) {}
 
-void baseButton::OnPointerClick(const engine::PointerEvent&) { engine::Log::Info("Click : " + gameObject()->name()); }
+void baseButton::OnPointerClick(const engine::PointerEvent&) {
+  engine::Log::Info("Click : " + gameObject()->name());
+}

@@ -6,7 +6,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A button that only tells the log it was tapped ("Click : " and its object's name).
 class baseButton : public engine::Behaviour<baseButton>, public engine::IPointerClickHandler {

@@ -49,12 +49,15 @@ void baseMenuIcon::Configure(engine::Config& config, engine::SceneLinks& links) 
   config.Error("iconType", "expected FOOD, CUSTOMER, BUILD or OPTION, found " + icon);
 }
 
-void baseMenuIcon::RegisterMessages(engine::MessageTable& table) { table.On(kOnClick, [this] { OnClick(); }); }
+void baseMenuIcon::RegisterMessages(engine::MessageTable& table) {
+  table.On(kOnClick, [this] { OnClick(); });
+}
 
 void baseMenuIcon::OnClick() {
   if (world().Find(WindowName(iconType))) return;
   if (!openWindow) {
-    engine::Log::Info(std::string("menu icon ") + IconName(iconType) + ": its window is not in the game yet");
+    engine::Log::Info(std::string("menu icon ") + IconName(iconType) +
+                      ": its window is not in the game yet");
     return;
   }
   for (const MenuWindow& w : kMenuWindows) {

@@ -7,7 +7,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A menu icon at the bottom of the screen: opens its window in place of any other menu window.
 class baseMenuIcon : public engine::Behaviour<baseMenuIcon> {

@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Placed on every window that freezes the diner: while active it counts itself in the launch's
 // windowOpen (ClassWide), and its appearing and going each make one click on the menu tab.

@@ -13,7 +13,9 @@ constexpr const char* kShowInterstitial = "ShowInterstitial";
 
 void baseWindowClose::Configure(engine::Config&, engine::SceneLinks&) {}
 
-void baseWindowClose::RegisterMessages(engine::MessageTable& table) { table.On(kOnClick, [this] { OnClick(); }); }
+void baseWindowClose::RegisterMessages(engine::MessageTable& table) {
+  table.On(kOnClick, [this] { OnClick(); });
+}
 
 void baseWindowClose::OnClick() {
   if (engine::GameObject* window = gameObject()->parent()) HideWindow(*window);

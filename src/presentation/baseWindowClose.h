@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The close button of a menu window (the button's parent). Closing counts towards an
 // interstitial advertisement.

@@ -10,7 +10,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The game's three fonts, its six text sizes and its palette of text colours.
 class fontManager : public engine::Behaviour<fontManager> {

@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // Keeps an object upright under a turned parent: when it starts, its rotation on screen is
 // set to none.

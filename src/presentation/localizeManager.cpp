@@ -12,8 +12,10 @@ void localizeManager::Awake() {
   world().DontDestroyOnLoad(gameObject());
   if (engine::Settings* settings = world().settings()) {
     std::string language = settings->GetString("language", "JPN");
-    if (language == "CHN") currentLanguage = LANGUAGE::CHN;
-    else if (language != "JPN") engine::Log::Warning("language " + language + " is not JPN or CHN; using JPN");
+    if (language == "CHN")
+      currentLanguage = LANGUAGE::CHN;
+    else if (language != "JPN")
+      engine::Log::Warning("language " + language + " is not JPN or CHN; using JPN");
   }
 }
 

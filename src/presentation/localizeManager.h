@@ -11,7 +11,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The string table of every player-facing text that is not dish or customer data: a key, a
 // Japanese and a Chinese text. The language is a setting ("language": JPN or CHN).

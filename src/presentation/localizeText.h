@@ -7,7 +7,7 @@ namespace engine {
 class Config;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // Turns a label whose authored text is a key into the text of the current language, once.
 class localizeText : public engine::Behaviour<localizeText> {

@@ -19,7 +19,8 @@ void setFont::Configure(engine::Config& config, engine::SceneLinks&) {
 void setFont::Start() {
   auto* label = gameObject()->GetComponent<engine::Text>();
   if (!label) {
-    engine::Log::Error("テキストコンポーネントが貼り付けられていません。 : " + gameObject()->name());
+    engine::Log::Error("テキストコンポーネントが貼り付けられていません。 : " +
+                       gameObject()->name());
     return;
   }
   fontManager* fonts = scriptManager::Get<fontManager>(world());

@@ -6,7 +6,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A gentle pulse: the object's scale swings to `goal` and back, forever.
 class smoothScale : public engine::Behaviour<smoothScale> {

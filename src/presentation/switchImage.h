@@ -8,7 +8,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // An on/off switch picture: shows one of two sprites on the image of its object.
 class switchImage : public engine::Behaviour<switchImage> {

@@ -3,4 +3,6 @@
 #include "engine/ComponentTypes.h"
 #include "services/localNotification.h"
 
-void AddServiceTypes(engine::ComponentTypes& types) { types.Add<localNotification>("localNotification"); }
+void AddServiceTypes(engine::ComponentTypes& types) {
+  types.Add<localNotification>("localNotification");
+}

@@ -25,7 +25,8 @@ void localNotification::Configure(engine::Config& config, engine::SceneLinks&) {
 
 void localNotification::Awake() {
   CancelLocalNotification();
-  if (localizeManager* texts = scriptManager::Get<localizeManager>(world())) message[0] = texts->GetString(message[0]);
+  if (localizeManager* texts = scriptManager::Get<localizeManager>(world()))
+    message[0] = texts->GetString(message[0]);
 }
 
 void localNotification::addLocalNotification(int tag, int seconds) {

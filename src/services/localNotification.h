@@ -9,7 +9,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The reminder that the diner has free seats (on "localNotification"), scheduled through the
 // world's notification service when the app leaves and cancelled when it returns.

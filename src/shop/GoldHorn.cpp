@@ -15,11 +15,11 @@
 namespace {
 
 constexpr float kGravity = 800;
-constexpr float kSpinSpeed = 200;        // degrees per second while bouncing
-constexpr float kBounceKeep = 0.98f;     // share of the bounce speed kept at each bounce
-constexpr float kSideKeep = 0.99f;       // share of the sideways speed kept per frame
-constexpr float kBoundMargin = 15;       // bounce speed lost before the coin leaves
-constexpr float kHomingPace = 1.2f;      // homing step, in units of moveSpeed
+constexpr float kSpinSpeed = 200;     // degrees per second while bouncing
+constexpr float kBounceKeep = 0.98f;  // share of the bounce speed kept at each bounce
+constexpr float kSideKeep = 0.99f;    // share of the sideways speed kept per frame
+constexpr float kBoundMargin = 15;    // bounce speed lost before the coin leaves
+constexpr float kHomingPace = 1.2f;   // homing step, in units of moveSpeed
 constexpr float kArrivedDistance = 40;
 
 float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -44,7 +44,9 @@ void GoldHorn::RegisterMessages(engine::MessageTable& table) {
 
 void GoldHorn::Start() {
   goal = world().Find(kGoalName);
-  if (!goal) engine::Log::Warning(std::string(kGoalName) + "が見つかりません。コインはその場で支払われます。");
+  if (!goal)
+    engine::Log::Warning(std::string(kGoalName) +
+                         "が見つかりません。コインはその場で支払われます。");
   floorPositionY = gameObject()->position().y;
   engine::Random& random = world().random();
   startJumpPower = random.Range(250.f, 500.f);
@@ -94,7 +96,8 @@ void GoldHorn::Update() {
 }
 
 void GoldHorn::PayOut() {
-  if (gameManager* game = scriptManager::Get<gameManager>(world())) game->AddMoney(kValue, canGetXP);
+  if (gameManager* game = scriptManager::Get<gameManager>(world()))
+    game->AddMoney(kValue, canGetXP);
   if (engine::GameObject* effects = world().Find(effectManager::kObjectName))
     effects->SendMessage(effectManager::kEntryEffect, kCoinEffect);
   PlaySE(world(), SoundManager::SE::COIN);

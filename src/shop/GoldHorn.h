@@ -8,7 +8,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // A collectible coin: it bounces on the spot where it appeared, then homes in on the money
 // counter ("coinGoal") and pays 25 when it gets there, or wherever it is after `limitTime`.

@@ -32,9 +32,11 @@ void shopLvManager::Configure(engine::Config& config, engine::SceneLinks& links)
   config.Read("shopLvValue", shopLvValue);
   config.Read("prefix", prefix);
   if (shopLvValue.size() != static_cast<size_t>(shopLvMax)) {
-    config.Error("shopLvValue", "wants " + std::to_string(shopLvMax) + " thresholds, one per level");
-  } else if (shopLvValue.front() <= 0 || std::adjacent_find(shopLvValue.begin(), shopLvValue.end(),
-                                                            std::greater_equal<int>()) != shopLvValue.end()) {
+    config.Error("shopLvValue",
+                 "wants " + std::to_string(shopLvMax) + " thresholds, one per level");
+  } else if (shopLvValue.front() <= 0 ||
+             std::adjacent_find(shopLvValue.begin(), shopLvValue.end(),
+                                std::greater_equal<int>()) != shopLvValue.end()) {
     // A threshold that does not rise would hand out several levels for one earning.
     config.Error("shopLvValue", "the thresholds must be positive and rise from level to level");
   }
@@ -55,7 +57,9 @@ void shopLvManager::Awake() { RegisterInspection(); }
 
 void shopLvManager::Start() { SetUI(); }
 
-int shopLvManager::GetBaseXP() const { return Lv == 1 ? 0 : shopLvValue[static_cast<size_t>(Lv - 2)]; }
+int shopLvManager::GetBaseXP() const {
+  return Lv == 1 ? 0 : shopLvValue[static_cast<size_t>(Lv - 2)];
+}
 
 int shopLvManager::TotalMoney() {
   gameManager* game = scriptManager::Get<gameManager>(world());
@@ -92,7 +96,8 @@ bool shopLvManager::UpdateXP(bool isLoad) {
   // The equipment comes later in the game's build; until then there are no marks to refresh.
   if (engine::GameObject* build = world().Find(kBuildManager)) build->SendMessage(kIsNew);
   if (gained)
-    if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world())) cookPoints->AddMaxLife();
+    if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world()))
+      cookPoints->AddMaxLife();
   SetUI();
   return gained;
 }
@@ -109,7 +114,8 @@ void shopLvManager::Celebrate() {
   engine::GameObject* banner = world().Instantiate(levelUpInfo.get(), canvas);
   if (auto* label = banner->GetComponentInChildren<engine::Text>(true)) {
     localizeManager* texts = scriptManager::Get<localizeManager>(world());
-    label->text = (texts ? texts->GetString(kLevelUpTitle) : std::string(kLevelUpTitle)) + "\n" + Caption();
+    label->text =
+        (texts ? texts->GetString(kLevelUpTitle) : std::string(kLevelUpTitle)) + "\n" + Caption();
   }
 }
 
@@ -134,7 +140,8 @@ void shopLvManager::RegisterInspection() {
   inspector.AddCommand("shopLvManager.UpdateXP", this, "shopLvManager.UpdateXP BOOL",
                        [this](const std::vector<std::string>& a) -> std::string {
                          bool isLoad = false;
-                         if (a.size() != 1 || !engine::ParseBoolArg(a[0], &isLoad)) return "wants true/false";
+                         if (a.size() != 1 || !engine::ParseBoolArg(a[0], &isLoad))
+                           return "wants true/false";
                          UpdateXP(isLoad);
                          return "";
                        });

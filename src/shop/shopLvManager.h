@@ -13,7 +13,7 @@ class GameObject;
 class SceneLinks;
 class Slider;
 class Text;
-}
+}  // namespace engine
 
 // The shop level: derived from the lifetime earnings through a fixed table of thresholds,
 // shown in the top bar. Each level gained raises the cook-point maximum, refreshes the

@@ -53,7 +53,8 @@ void EventManager::Configure(engine::Config& config, engine::SceneLinks& links) 
   engine::Link(config, links, "nameText", nameText);
   config.Read("talkSpeed", talkSpeed);
   config.Read("talkLength", talkLength);
-  if (talkSpeed < 0 || talkLength <= 0) config.Error("talkSpeed", "talkSpeed must be >= 0 and talkLength > 0");
+  if (talkSpeed < 0 || talkLength <= 0)
+    config.Error("talkSpeed", "talkSpeed must be >= 0 and talkLength > 0");
 }
 
 void EventManager::RemapReferences(const engine::CloneMap& map) {
@@ -96,7 +97,8 @@ void EventManager::SetEventData(int charID, int eventID) {
     std::string talker = events->GetTalker(charID, eventID, index);
     int side = talker == kBachan || talker == kYoungBachan ? 0 : 1;
     if (talker == kYoungBachan && rightSpeaker) rightSpeaker->SetActive(false);
-    message.push_back({side, events->GetMessage(charID, eventID, index), events->GetEmote(charID, eventID, index), talker});
+    message.push_back({side, events->GetMessage(charID, eventID, index),
+                       events->GetEmote(charID, eventID, index), talker});
   }
 }
 
@@ -127,8 +129,10 @@ void EventManager::Update() {
       talkTime = 0;
       strCurrent += 1;
       const std::string& line = message[static_cast<size_t>(messageCountNow - 1)].msg;
-      if (CharCount(line) < static_cast<size_t>(strCurrent)) isTalking = false;
-      else if (engine::GameObject* newest = Newest()) newest->SendMessage(kSetText, FirstChars(line, static_cast<size_t>(strCurrent)));
+      if (CharCount(line) < static_cast<size_t>(strCurrent))
+        isTalking = false;
+      else if (engine::GameObject* newest = Newest())
+        newest->SendMessage(kSetText, FirstChars(line, static_cast<size_t>(strCurrent)));
     }
   }
   if (isFirstMessage) {
@@ -148,8 +152,10 @@ int EventManager::ShowNextLine(bool forSkip) {
   int s = line.side == rightID ? 1 : 0;
   if (face[static_cast<size_t>(s)]) face[static_cast<size_t>(s)]->color = kSpeaking;
   if (face[static_cast<size_t>(1 - s)]) face[static_cast<size_t>(1 - s)]->color = kListening;
-  if (line.talker == kJichan) ShowSpeaker(kJichanID);
-  else if (line.talker == kMakoto) ShowSpeaker(kMakotoID);
+  if (line.talker == kJichan)
+    ShowSpeaker(kJichanID);
+  else if (line.talker == kMakoto)
+    ShowSpeaker(kMakotoID);
 
   const engine::GameObject* original = messageWindowTemplate[static_cast<size_t>(s)].get();
   if (original && column) {
@@ -172,7 +178,8 @@ int EventManager::ShowNextLine(bool forSkip) {
   if (!windowGoal_.empty() && windowGoal_.front() <= -kScrollView && scrollBar) {
     scrollBar->SetActive(true);
     talkLength = std::fabs(windowGoal_.front());
-    if (auto* bar = scrollBar->GetComponent<engine::Scrollbar>()) bar->SetSize(kScrollView / talkLength);
+    if (auto* bar = scrollBar->GetComponent<engine::Scrollbar>())
+      bar->SetSize(kScrollView / talkLength);
   }
   return s;
 }
@@ -181,7 +188,8 @@ void EventManager::Emote(const EVENTDATA& line, int side) {
   const storyEmotion& emotion = storyEmotion::Of(line.emote);
   PlaySE(world(), emotion.se);
   if (int effect = emotion.Effect(side); effect != storyEmotion::kNoEffect)
-    if (effectManager* effects = scriptManager::Get<effectManager>(world())) effects->EntryEmotion(effect, side);
+    if (effectManager* effects = scriptManager::Get<effectManager>(world()))
+      effects->EntryEmotion(effect, side);
 }
 
 void EventManager::OnClick() {
@@ -197,7 +205,8 @@ void EventManager::OnClick() {
       strCurrent = 0;
       MoveColumn(true);
     } else {
-      if (engine::GameObject* newest = Newest()) newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
+      if (engine::GameObject* newest = Newest())
+        newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
       isTalking = false;
     }
     return;
@@ -213,7 +222,8 @@ void EventManager::OnSkip() {
   bool roomMade = goNext;
   goNext = false;
   if (isTalking && messageCountNow > 0)
-    if (engine::GameObject* newest = Newest()) newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
+    if (engine::GameObject* newest = Newest())
+      newest->SendMessage(kSetText, message[static_cast<size_t>(messageCountNow - 1)].msg);
   while (!AllShown()) {
     if (!roomMade) MoveColumn(false);
     roomMade = false;
@@ -228,7 +238,9 @@ void EventManager::OnSkip() {
 void EventManager::CreateLastButton(bool played) {
   bool mainEnding = isLastEvent && charIndex == eventDataManager::mainStoryID;
   bool customerEnding = isLastEvent && !mainEnding;
-  const engine::Ref<engine::GameObject>& original = mainEnding ? endingButton : customerEnding ? tanzakuButton : finishButton;
+  const engine::Ref<engine::GameObject>& original = mainEnding       ? endingButton
+                                                    : customerEnding ? tanzakuButton
+                                                                     : finishButton;
   if (!original || !column) {
     engine::Log::Error("EventManager: no closing button to show; the conversation closes");
     Close();
@@ -240,8 +252,10 @@ void EventManager::CreateLastButton(bool played) {
   button->SetAsFirstSibling();
   lastButton = button;
   if (!customerEnding || !played) return;
-  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetClear(charIndex);
-  if (engine::GameObject* detail = world().Find(kZukanDetail)) detail->SendMessage("showTanzakuIcon");
+  if (customerManager* roster = scriptManager::Get<customerManager>(world()))
+    roster->SetClear(charIndex);
+  if (engine::GameObject* detail = world().Find(kZukanDetail))
+    detail->SendMessage("showTanzakuIcon");
 }
 
 void EventManager::MoveColumn(bool animated) {
@@ -280,7 +294,8 @@ void EventManager::OnDrag(float touchY) {
   if (!isDrag || !column) return;
   float y = std::clamp(windowStartPosY + (touchY - tapStartPosY), 0.f, talkLength);
   column->localPosition.y = y;
-  if (auto* bar = scrollBar ? scrollBar->GetComponent<engine::Scrollbar>() : nullptr) bar->SetValueWithoutNotify(y / talkLength);
+  if (auto* bar = scrollBar ? scrollBar->GetComponent<engine::Scrollbar>() : nullptr)
+    bar->SetValueWithoutNotify(y / talkLength);
 }
 
 void EventManager::Close() {

@@ -15,7 +15,7 @@ class GameObject;
 class Image;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // Plays one story event as a chat: the grandmother's portrait on the left, the other
 // speaker's on the right, and a column of speech balloons, the newest on top, in which each

@@ -54,7 +54,8 @@ void TalkHukidashi::OnPointerDown(const engine::PointerEvent&) {
   if (FeverMode(world()) || ScreenInFrontOfBubbles(world())) return;
   if (customerIndex != bachan::mainStoryIndex) {
     engine::GameObject* under = gameObject()->parent();
-    if (baseCustomer* customer = under ? under->GetComponent<baseCustomer>() : nullptr) customer->SetOut();
+    if (baseCustomer* customer = under ? under->GetComponent<baseCustomer>() : nullptr)
+      customer->SetOut();
   }
   if (eventDataManager* events = scriptManager::Get<eventDataManager>(world())) {
     // The event is still marked new while it starts, so both calls name the same one.

@@ -9,7 +9,7 @@ class CloneMap;
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The story bubble over a customer who has a new story to tell, or over the grandmother while
 // a new chapter of the main story waits. Tapping it plays the conversation (and sends the

@@ -6,7 +6,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The tap area behind a conversation. It catches taps so that nothing of the diner under it
 // reacts; the conversation itself advances on the release, as its parent.

@@ -56,12 +56,15 @@ void eventDataManager::IndexScripts() {
     const auto& talks = eventData[c].talks;
     for (size_t p = 0; p < talks.size(); ++p) {
       int e = talks[p].eventID;
-      if (ValidEvent(e) && firstLine_[c][static_cast<size_t>(e)] < 0) firstLine_[c][static_cast<size_t>(e)] = static_cast<int>(p);
+      if (ValidEvent(e) && firstLine_[c][static_cast<size_t>(e)] < 0)
+        firstLine_[c][static_cast<size_t>(e)] = static_cast<int>(p);
     }
   }
 }
 
-bool eventDataManager::isEventExist(int charID, int eventID) const { return FirstLine(charID, eventID) >= 0; }
+bool eventDataManager::isEventExist(int charID, int eventID) const {
+  return FirstLine(charID, eventID) >= 0;
+}
 
 bool eventDataManager::isEventOpen(int charID, int eventID) const {
   return isEventExist(charID, eventID) && isOpen(charID, eventID);
@@ -94,7 +97,8 @@ int eventDataManager::GetIsNewId(int charIndex) const {
 void eventDataManager::deleteNew(int charIndex, int eventIndex) {
   if (ValidChar(charIndex) && ValidEvent(eventIndex))
     eventOpen[static_cast<size_t>(charIndex)].isNew[static_cast<size_t>(eventIndex)] = false;
-  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetIconNewMark();
+  if (customerManager* roster = scriptManager::Get<customerManager>(world()))
+    roster->SetIconNewMark();
 }
 
 bool eventDataManager::isThereNew() const {
@@ -105,14 +109,16 @@ bool eventDataManager::isThereNew() const {
 
 void eventDataManager::OnEvent(int charIndex, int eventIndex) {
   if (!ValidChar(charIndex) || !ValidEvent(eventIndex)) {
-    engine::Log::Error("おかしな物語が指定されました: " + std::to_string(charIndex) + ", " + std::to_string(eventIndex));
+    engine::Log::Error("おかしな物語が指定されました: " + std::to_string(charIndex) + ", " +
+                       std::to_string(eventIndex));
     return;
   }
   EVENTOPEN& flags = eventOpen[static_cast<size_t>(charIndex)];
   flags.isNew[static_cast<size_t>(eventIndex)] = true;
   flags.isOpen[static_cast<size_t>(eventIndex)] = true;
   if (charIndex != mainStoryID) CheckMainStory();
-  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetIconNewMark();
+  if (customerManager* roster = scriptManager::Get<customerManager>(world()))
+    roster->SetIconNewMark();
   // The collection book's entries refresh their marks; they answer once the book is in the game.
   for (const auto& entry : zukan_Customer)
     if (entry) entry->SendMessage(kSetCharaNewMark);
@@ -134,7 +140,8 @@ void eventDataManager::CheckMainStory() {
   if (!roster) return;
   int points = StoryPoints();
   for (int e = 0; e < eventMax; ++e) {
-    if (points < roster->mainEventParam[static_cast<size_t>(e)].needGBP || isOpen(mainStoryID, e)) continue;
+    if (points < roster->mainEventParam[static_cast<size_t>(e)].needGBP || isOpen(mainStoryID, e))
+      continue;
     OnEvent(mainStoryID, e);
     AnnounceMainEvent(e);
   }
@@ -146,7 +153,8 @@ void eventDataManager::AnnounceMainEvent(int eventIndex) {
   if (storyInfo && canvas) {
     engine::GameObject* banner = world().Instantiate(storyInfo.get(), canvas);
     if (engine::GameObject* label = banner->FindDescendant(kStoryTitleLabel))
-      if (auto* text = label->GetComponent<engine::Text>()) text->text = GetTitle(mainStoryID, eventIndex);
+      if (auto* text = label->GetComponent<engine::Text>())
+        text->text = GetTitle(mainStoryID, eventIndex);
   } else {
     engine::Log::Warning("物語の知らせ（storyInfo）を出せません: ひな形か Canvas がありません");
   }
@@ -173,7 +181,8 @@ void eventDataManager::StartEvent(int charID, int eventID) {
     // The diner must never stay frozen behind a conversation that cannot be shown.
     if (object) world().DestroyImmediate(object);
     if (fresh) classWide(world()).bachan.isStoryStop = false;
-    engine::Log::Error("会話を表示できません（会話のひな形か Canvas がありません）。物語の一時停止を解きます。");
+    engine::Log::Error(
+        "会話を表示できません（会話のひな形か Canvas がありません）。物語の一時停止を解きます。");
     return;
   }
   if (fresh)
@@ -185,11 +194,13 @@ int eventDataManager::GetEventLength(int charID, int eventID) const {
   int first = FirstLine(charID, eventID);
   if (first < 0) return 0;
   int count = 0;
-  for (const TALKDATA& line : eventData[static_cast<size_t>(charID)].talks) count += line.eventID == eventID;
+  for (const TALKDATA& line : eventData[static_cast<size_t>(charID)].talks)
+    count += line.eventID == eventID;
   return count;
 }
 
-const eventDataManager::TALKDATA* eventDataManager::Line(int charID, int eventID, int index, const char* missingLog) const {
+const eventDataManager::TALKDATA* eventDataManager::Line(int charID, int eventID, int index,
+                                                         const char* missingLog) const {
   int first = FirstLine(charID, eventID);
   const auto* talks = first >= 0 ? &eventData[static_cast<size_t>(charID)].talks : nullptr;
   if (first >= 0 && index >= 0 && static_cast<size_t>(first + index) < talks->size())
@@ -226,7 +237,9 @@ int eventDataManager::GetLastEvent(int charID) const {
   return e - 1;
 }
 
-bool eventDataManager::isLastEvent(int charID, int eventID) const { return eventID == GetLastEvent(charID); }
+bool eventDataManager::isLastEvent(int charID, int eventID) const {
+  return eventID == GetLastEvent(charID);
+}
 
 void eventDataManager::OpenAllEvent() {
   for (int c = 0; c < customerMax; ++c)

@@ -13,7 +13,7 @@ namespace engine {
 class Config;
 class GameObject;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The story of the game: the conversation script of every story event, the event titles, and
 // the player's progress on each event (opened, still new). Characters 0..9 are the customers
@@ -21,7 +21,8 @@ class SceneLinks;
 // points of the opened customer events add up.
 class eventDataManager : public engine::Behaviour<eventDataManager>, public StoryProgress {
  public:
-  static constexpr int charMax = 11, eventMax = StoryProgress::eventMax, mainStoryID = StoryProgress::mainStoryID;
+  static constexpr int charMax = 11, eventMax = StoryProgress::eventMax,
+                       mainStoryID = StoryProgress::mainStoryID;
   // Customer events use slots 0..customerEventMax - 1; the main story all of eventMax.
   static constexpr int customerEventMax = 10;
   static constexpr int customerMax = 10;

@@ -1,11 +1,13 @@
 // What the story progress shows to the scenario runner and the debug panel.
-#include <nlohmann/json.hpp>
+#include "story/eventDataManager.h"
+
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Inspector.h"
 #include "engine/World.h"
-#include "story/eventDataManager.h"
 
 namespace {
 
@@ -38,7 +40,8 @@ void eventDataManager::RegisterInspection() {
     return nlohmann::json{{"isOpen", open}, {"isNew", fresh}, {"storyPoints", StoryPoints()}};
   });
   auto eventCommand = [&](const char* name, void (eventDataManager::*run)(int, int)) {
-    inspector.AddCommand(std::string("eventDataManager.") + name, this, std::string("eventDataManager.") + name + " C E",
+    inspector.AddCommand(std::string("eventDataManager.") + name, this,
+                         std::string("eventDataManager.") + name + " C E",
                          [this, run](const std::vector<std::string>& a) {
                            int c = 0;
                            int e = 0;

@@ -1,4 +1,6 @@
 // The story's saved progress and its loading: scripts from the sheets, titles, and the flags.
+#include "story/eventDataManager.h"
+
 #include <optional>
 #include <string>
 
@@ -7,7 +9,6 @@
 #include "engine/DataSheet.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "story/eventDataManager.h"
 #include "story/storySheets.h"
 
 namespace {
@@ -17,7 +18,9 @@ constexpr const char* kIsNewKey = "eventOpenIsNew";
 // Written with every save, so its presence says that all the flags are there.
 constexpr const char* kMarkerKey = "0eventOpenIsOpen0";
 
-std::string Key(int c, const char* name, int e) { return std::to_string(c) + name + std::to_string(e); }
+std::string Key(int c, const char* name, int e) {
+  return std::to_string(c) + name + std::to_string(e);
+}
 
 }  // namespace
 
@@ -36,7 +39,9 @@ void eventDataManager::LoadScripts() {
     std::string error;
     std::optional<engine::DataSheet> sheet = world().resources().LoadSheet(name, &error);
     if (!sheet || !storySheets::ReadScript(*sheet, eventData[static_cast<size_t>(c)].talks, &error))
-      engine::Log::Error("物語の台本 " + name + " が読めません。この人物の話は出てきません（進み具合は残ります）: " + error);
+      engine::Log::Error(
+          "物語の台本 " + name +
+          " が読めません。この人物の話は出てきません（進み具合は残ります）: " + error);
   }
   IndexScripts();
 }
@@ -54,11 +59,14 @@ void eventDataManager::LoadFlags() {
   };
   for (int c = 0; c < charMax; ++c) {
     EVENTOPEN& flags = eventOpen[static_cast<size_t>(c)];
-    for (int e = 0; e < eventMax; ++e) read(Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
-    for (int e = 0; e < eventMax; ++e) read(Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e)
+      read(Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e)
+      read(Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
   }
   if (damaged > 0)
-    engine::Log::Warning("物語の記録の一部が読めませんでした（" + std::to_string(damaged) + "件、最初は " + firstDamaged +
+    engine::Log::Warning("物語の記録の一部が読めませんでした（" + std::to_string(damaged) +
+                         "件、最初は " + firstDamaged +
                          "）。読めなかった話は閉じたままにして続けます。");
 }
 
@@ -71,7 +79,9 @@ void eventDataManager::Save() {
   PreferenceStore& prefs = PreferenceStore::Of(world());
   for (int c = 0; c < charMax; ++c) {
     const EVENTOPEN& flags = eventOpen[static_cast<size_t>(c)];
-    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(prefs, Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
-    for (int e = 0; e < eventMax; ++e) StoredValue::SetBool(prefs, Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e)
+      StoredValue::SetBool(prefs, Key(c, kIsOpenKey, e), flags.isOpen[static_cast<size_t>(e)]);
+    for (int e = 0; e < eventMax; ++e)
+      StoredValue::SetBool(prefs, Key(c, kIsNewKey, e), flags.isNew[static_cast<size_t>(e)]);
   }
 }

@@ -6,9 +6,12 @@
 
 void CloseConversation(engine::World& world) {
   engine::GameObject* player = world.Find(EventManager::kCloneName);
-  if (EventManager* conversation = player ? player->GetComponent<EventManager>() : nullptr) conversation->Close();
+  if (EventManager* conversation = player ? player->GetComponent<EventManager>() : nullptr)
+    conversation->Close();
 }
 
-void finishButton::RegisterMessages(engine::MessageTable& table) { table.On("OnClick", [this] { OnClick(); }); }
+void finishButton::RegisterMessages(engine::MessageTable& table) {
+  table.On("OnClick", [this] { OnClick(); });
+}
 
 void finishButton::OnClick() { CloseConversation(world()); }

@@ -6,7 +6,7 @@ namespace engine {
 class Config;
 class SceneLinks;
 class World;
-}
+}  // namespace engine
 
 // The plain closing button of a conversation.
 class finishButton : public engine::Behaviour<finishButton> {

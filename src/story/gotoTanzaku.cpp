@@ -7,7 +7,9 @@
 #include "story/EventManager.h"
 #include "story/finishButton.h"
 
-void gotoTanzaku::RegisterMessages(engine::MessageTable& table) { table.On("OnClick", [this] { OnClick(); }); }
+void gotoTanzaku::RegisterMessages(engine::MessageTable& table) {
+  table.On("OnClick", [this] { OnClick(); });
+}
 
 void gotoTanzaku::Start() {
   engine::GameObject* player = world().Find(EventManager::kCloneName);
@@ -16,6 +18,7 @@ void gotoTanzaku::Start() {
 }
 
 void gotoTanzaku::OnClick() {
-  if (customerManager* roster = scriptManager::Get<customerManager>(world())) roster->SetClear(charID);
+  if (customerManager* roster = scriptManager::Get<customerManager>(world()))
+    roster->SetClear(charID);
   CloseConversation(world());
 }

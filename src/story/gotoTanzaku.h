@@ -5,7 +5,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The closing button after a customer's last story: the customer's wish strip is earned.
 class gotoTanzaku : public engine::Behaviour<gotoTanzaku> {

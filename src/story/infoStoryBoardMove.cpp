@@ -23,7 +23,8 @@ void infoStoryBoardMove::Update() {
   // Covering the share dt / moveTime of what is left: the banner slows as it arrives.
   moveSpeed = distance / moveTime;
   float step = std::min(moveSpeed * dt, distance);
-  if (distance > 0) here = {here.x + toGoal.x / distance * step, here.y + toGoal.y / distance * step};
+  if (distance > 0)
+    here = {here.x + toGoal.x / distance * step, here.y + toGoal.y / distance * step};
   if (std::hypot(goal.x - here.x, goal.y - here.y) < kArrived) {
     if (isDeleteMove) return world().Destroy(&banner);
     waitCount += dt;

@@ -6,7 +6,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
-}
+}  // namespace engine
 
 // The banner of a newly opened chapter of the grandmother's story: it glides to its resting
 // place, slowing as it arrives, rests, glides on to its exit place and goes. Its jingle plays

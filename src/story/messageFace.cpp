@@ -42,7 +42,8 @@ void messageFace::SetWindow(const std::string& msg) {
   size_t start = 0;
   while (true) {
     size_t end = msg.find('\n', start);
-    std::string_view line = std::string_view(msg).substr(start, end == std::string::npos ? end : end - start);
+    std::string_view line =
+        std::string_view(msg).substr(start, end == std::string::npos ? end : end - start);
     maxLength = std::max(maxLength, CharCount(line));
     ++lineCount;
     if (end == std::string::npos) break;

@@ -10,7 +10,7 @@ class CloneMap;
 class Config;
 class SceneLinks;
 class Text;
-}
+}  // namespace engine
 
 // One speech balloon of the conversation screen. The player sizes it for the whole line
 // ("SetWindow") and then reveals the line letter by letter ("SetText"). A balloon hugs its

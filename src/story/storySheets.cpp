@@ -8,7 +8,8 @@ namespace storySheets {
 
 namespace {
 
-bool HasColumns(const engine::DataSheet& sheet, std::initializer_list<const char*> columns, std::string* error) {
+bool HasColumns(const engine::DataSheet& sheet, std::initializer_list<const char*> columns,
+                std::string* error) {
   std::string missing = sheet.MissingColumn(columns);
   if (error && !missing.empty()) *error = missing;
   return missing.empty();
@@ -27,7 +28,8 @@ std::string WithLineBreaks(const std::string& text) {
 
 }  // namespace
 
-bool ReadScript(const engine::DataSheet& sheet, std::vector<eventDataManager::TALKDATA>& talks, std::string* error) {
+bool ReadScript(const engine::DataSheet& sheet, std::vector<eventDataManager::TALKDATA>& talks,
+                std::string* error) {
   if (!HasColumns(sheet, {"eventID", "face", "talker", "message"}, error)) return false;
   std::vector<eventDataManager::TALKDATA> read;
   std::string problem;
@@ -49,7 +51,8 @@ bool ReadScript(const engine::DataSheet& sheet, std::vector<eventDataManager::TA
   return true;
 }
 
-bool ReadTitles(const engine::DataSheet& sheet, std::vector<eventDataManager::EVENTNAME>& names, std::string* error) {
+bool ReadTitles(const engine::DataSheet& sheet, std::vector<eventDataManager::EVENTNAME>& names,
+                std::string* error) {
   if (!HasColumns(sheet, {"charID", "eventID", "Title"}, error)) return false;
   std::vector<eventDataManager::EVENTNAME> read;
   std::string problem;

@@ -47,7 +47,8 @@ TEST_F(AppTest, AMalformedSettingIsNamedWithoutItsValue) {
   Options o = Script();
   o.settings = {"mediation SdkKey=s3cr3t"};
   EXPECT_EQ(Start(o), 2);
-  EXPECT_NE(err_.str().find("--setting: setting 'mediation SdkKey'"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("--setting: setting 'mediation SdkKey'"), std::string::npos)
+      << err_.str();
   EXPECT_EQ(err_.str().find("s3cr3t"), std::string::npos) << err_.str();
 }
 

@@ -19,8 +19,9 @@ TEST(JsonPath, LooksUpNamesIndexesAndCounts) {
     const char* path;
     nlohmann::json value;
   };
-  for (const Case& c : {Case{"money", 120}, Case{"cookPoints.lifeNow", 7}, Case{"stock[1].foodID", 5},
-                        Case{"events.isOpen[0][1]", true}, Case{"stock.#", 2}, Case{"cookPoints.#", 2}}) {
+  for (const Case& c :
+       {Case{"money", 120}, Case{"cookPoints.lifeNow", 7}, Case{"stock[1].foodID", 5},
+        Case{"events.isOpen[0][1]", true}, Case{"stock.#", 2}, Case{"cookPoints.#", 2}}) {
     SCOPED_TRACE(c.path);
     std::string problem;
     auto v = JsonPath::Lookup(kSnapshot, c.path, &problem);
@@ -30,7 +31,8 @@ TEST(JsonPath, LooksUpNamesIndexesAndCounts) {
 }
 
 TEST(JsonPath, NamesWhatIsMissing) {
-  for (const char* path : {"nothing", "stock[2]", "stock[x]", "cookPoints.lifeNow.more", "money.#", "stock[0"}) {
+  for (const char* path :
+       {"nothing", "stock[2]", "stock[x]", "cookPoints.lifeNow.more", "money.#", "stock[0"}) {
     SCOPED_TRACE(path);
     std::string problem;
     EXPECT_FALSE(JsonPath::Lookup(kSnapshot, path, &problem));
@@ -43,7 +45,8 @@ TEST(JsonPath, ComparesNumbersAcrossTypesAndOrdersOnlyLikeValues) {
   EXPECT_TRUE(JsonPath::Compare(1, "==", 1.0, &problem));
   EXPECT_TRUE(JsonPath::Compare(3, "<", 3.5, &problem));
   EXPECT_TRUE(JsonPath::Compare("b", ">=", "a", &problem));
-  EXPECT_TRUE(JsonPath::Compare(nlohmann::json::array({1, 2}), "!=", nlohmann::json::array({2, 1}), &problem));
+  EXPECT_TRUE(JsonPath::Compare(nlohmann::json::array({1, 2}), "!=", nlohmann::json::array({2, 1}),
+                                &problem));
   EXPECT_FALSE(JsonPath::Compare("Monday", "<", 3, &problem));
   EXPECT_NE(problem.find("cannot order"), std::string::npos);
 }

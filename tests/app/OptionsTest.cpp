@@ -15,7 +15,8 @@ TEST(Options, PicksTheMode) {
   EXPECT_EQ(script->mode, Options::Mode::Script);
   EXPECT_EQ(script->seed, 7u);
 
-  auto shot = ParseOptions({"--screenshot", "a.png", "--after", "2.5s", "--clock", "2026-02-01T10:00:00"}, &error);
+  auto shot = ParseOptions(
+      {"--screenshot", "a.png", "--after", "2.5s", "--clock", "2026-02-01T10:00:00"}, &error);
   ASSERT_TRUE(shot) << error;
   EXPECT_EQ(shot->mode, Options::Mode::Screenshot);
   EXPECT_DOUBLE_EQ(shot->after, 2.5);
@@ -26,14 +27,14 @@ TEST(Options, ExplainsMistakes) {
     std::vector<std::string> args;
     const char* says;
   };
-  for (const Case& c : {Case{{"--bogus"}, "unknown option --bogus"},
-                        Case{{"--script"}, "--script needs a script file"},
-                        Case{{"--setting", "nothing"}, "NAME=VALUE"},
-                        Case{{"--screenshot", "a.png", "--after", "soon"}, "bad duration soon"},
-                        Case{{"--clock", "2026-02-30T10:00:00"}, "--clock"},
-                        Case{{"--window", "10x10"}, "--window"},
-                        Case{{"--after", "2s"}, "go with --screenshot"},
-                        Case{{"--script", "a", "--screenshot", "b.png"}, "do not go together"}}) {
+  for (const Case& c :
+       {Case{{"--bogus"}, "unknown option --bogus"},
+        Case{{"--script"}, "--script needs a script file"},
+        Case{{"--setting", "nothing"}, "NAME=VALUE"},
+        Case{{"--screenshot", "a.png", "--after", "soon"}, "bad duration soon"},
+        Case{{"--clock", "2026-02-30T10:00:00"}, "--clock"},
+        Case{{"--window", "10x10"}, "--window"}, Case{{"--after", "2s"}, "go with --screenshot"},
+        Case{{"--script", "a", "--screenshot", "b.png"}, "do not go together"}}) {
     std::string error;
     EXPECT_FALSE(ParseOptions(c.args, &error));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;

@@ -39,15 +39,22 @@ TEST_F(ScenarioRunnerTest, ScriptMistakesAreScriptErrorsNamingTheLine) {
   };
   for (const Case& c : {
            Case{"launch\nplay 1s", "test.scn:2: script error: play needs the main scene"},
-           Case{"launch\nprint frame[99999999999999999999]", "test.scn:2: script error: no frame[99999999999999999999]"},
-           Case{"launch\nexpect scene == \"ti\xfftle\"", "test.scn:2: script error: VALUE is not UTF-8"},
-           Case{"launch\nrun-until scene == \xc3 1s", "test.scn:2: script error: VALUE is not UTF-8"},
-           Case{"launch\nrun 99999999999999d", "test.scn:2: script error: duration 99999999999999d is longer than 7d"},
+           Case{"launch\nprint frame[99999999999999999999]",
+                "test.scn:2: script error: no frame[99999999999999999999]"},
+           Case{"launch\nexpect scene == \"ti\xfftle\"",
+                "test.scn:2: script error: VALUE is not UTF-8"},
+           Case{"launch\nrun-until scene == \xc3 1s",
+                "test.scn:2: script error: VALUE is not UTF-8"},
+           Case{"launch\nrun 99999999999999d",
+                "test.scn:2: script error: duration 99999999999999d is longer than 7d"},
            Case{"launch\nrun 8d", "test.scn:2: script error: duration 8d is longer than 7d"},
            Case{"launch\nplay 8d", "test.scn:2: script error: duration 8d is longer than 7d"},
-           Case{"launch\nrun-until frame < 0 8d", "test.scn:2: script error: timeout: duration 8d is longer"},
-           Case{"launch\nrun-until exists nobody 8d", "test.scn:2: script error: timeout: duration 8d is longer"},
-           Case{"launch\nframes 2000000000", "test.scn:2: script error: frames wants a count from 0 to 18144000"},
+           Case{"launch\nrun-until frame < 0 8d",
+                "test.scn:2: script error: timeout: duration 8d is longer"},
+           Case{"launch\nrun-until exists nobody 8d",
+                "test.scn:2: script error: timeout: duration 8d is longer"},
+           Case{"launch\nframes 2000000000",
+                "test.scn:2: script error: frames wants a count from 0 to 18144000"},
            Case{"launch\nframes 1 inf", "test.scn:2: script error: bad frame time inf"},
        }) {
     SCOPED_TRACE(c.script);
@@ -66,7 +73,8 @@ TEST_F(ScenarioRunnerTest, AMalformedSettingIsNamedWithoutItsValue) {
 
 // The store keeps any bytes in a text; showing them must not stop the runner.
 TEST_F(ScenarioRunnerTest, StoredTextsThatAreNotUtf8AreShownReplaced) {
-  ASSERT_EQ(Run("pref set shopName string \"a\xff\"\nprefs\nlaunch\nprefs"), ScenarioRunner::kOk) << err_.str();
+  ASSERT_EQ(Run("pref set shopName string \"a\xff\"\nprefs\nlaunch\nprefs"), ScenarioRunner::kOk)
+      << err_.str();
   EXPECT_EQ(out_.str(), "{\"shopName\":\"a\xEF\xBF\xBD\"}\n{\"shopName\":\"a\xEF\xBF\xBD\"}\n");
 }
 

@@ -9,7 +9,8 @@ TEST(ScriptText, TokenizesBlanksQuotesAndComments) {
   };
   for (const Case& c : {
            Case{"tap  coin 2", {"tap", "coin", "2"}},
-           Case{"setting shopName \"おばあちゃん の 食堂\"", {"setting", "shopName", "おばあちゃん の 食堂"}},
+           Case{"setting shopName \"おばあちゃん の 食堂\"",
+                {"setting", "shopName", "おばあちゃん の 食堂"}},
            Case{"expect-log \"say \\\"hi\\\"\"", {"expect-log", "say \"hi\""}},
            Case{"run 2s # two seconds", {"run", "2s"}},
            Case{"expect-log \"a # b\"", {"expect-log", "a # b"}},
@@ -35,10 +36,10 @@ TEST(ScriptText, ParsesDurations) {
     const char* text;
     std::optional<double> seconds;
   };
-  for (const Case& c : {Case{"2.5s", 2.5}, Case{"95m", 5700}, Case{"3h", 10800}, Case{"2d", 172800},
-                        Case{"500ms", 0.5}, Case{"12", 12}, Case{"", std::nullopt},
-                        Case{"-3s", std::nullopt}, Case{"3x", std::nullopt}, Case{"s", std::nullopt},
-                        Case{"1e3s", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"2.5s", 2.5}, Case{"95m", 5700}, Case{"3h", 10800}, Case{"2d", 172800},
+        Case{"500ms", 0.5}, Case{"12", 12}, Case{"", std::nullopt}, Case{"-3s", std::nullopt},
+        Case{"3x", std::nullopt}, Case{"s", std::nullopt}, Case{"1e3s", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ScriptText::ParseDuration(c.text), c.seconds);
   }

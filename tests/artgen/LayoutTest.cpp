@@ -1,9 +1,10 @@
+#include "Layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 
-#include "Layout.h"
 #include "Sheets.h"
 
 namespace artgen {

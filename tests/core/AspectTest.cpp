@@ -1,7 +1,8 @@
+#include "core/Aspect.h"
+
 #include <gtest/gtest.h>
 
 #include "CoreWorld.h"
-#include "core/Aspect.h"
 #include "engine/Camera.h"
 
 namespace {

@@ -1,10 +1,12 @@
+#include "core/ExecManager.h"
+
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreWorld.h"
-#include "core/ExecManager.h"
 #include "core/TimeManager.h"
 
 namespace {

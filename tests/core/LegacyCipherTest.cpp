@@ -15,8 +15,9 @@ TEST(LegacyCipher, KeyIsTheConstantAndTheStartOfTheDeviceId) {
 }
 
 TEST(LegacyCipher, RoundTripsAnyTextAndPadsWholeBlocks) {
-  for (std::string plain : {std::string(""), std::string("1234567"), std::string("12345678"),
-                            std::string("money : 120 : System.Int32 ; name : おばあちゃん : System.String")}) {
+  for (std::string plain :
+       {std::string(""), std::string("1234567"), std::string("12345678"),
+        std::string("money : 120 : System.Int32 ; name : おばあちゃん : System.String")}) {
     SCOPED_TRACE(plain);
     std::string b64 = LegacyCipher::Encrypt(plain, kKey);
     std::string problem;
@@ -35,9 +36,9 @@ TEST(LegacyCipher, DamagedInputIsRefusedWithAReason) {
     std::string key;
     const char* reason;
   };
-  for (const Case& c : {Case{"@@not base64@@", kKey, "Base64"},
-                        Case{good.substr(0, 40), kKey, "DES blocks"},
-                        Case{good, "Gm4tzz99", "padding"}}) {
+  for (const Case& c :
+       {Case{"@@not base64@@", kKey, "Base64"}, Case{good.substr(0, 40), kKey, "DES blocks"},
+        Case{good, "Gm4tzz99", "padding"}}) {
     SCOPED_TRACE(c.text);
     std::string problem;
     EXPECT_FALSE(LegacyCipher::Decrypt(c.text, c.key, &problem));

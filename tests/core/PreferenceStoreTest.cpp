@@ -103,7 +103,8 @@ TEST_F(PreferenceStoreTest, ExtraPartsAreIgnoredWithAWarning) {
   engine::LogCapture log;
   Open();
   EXPECT_EQ(store_->GetInt("money"), 7);
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"PlayerPrefs::Deserialize() parameterContent has 4 elements"});
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"PlayerPrefs::Deserialize() parameterContent has 4 elements"});
 }
 
 TEST_F(PreferenceStoreTest, ADamagedEncryptedFileLogsOneLineAndKeepsThePlatformStore) {

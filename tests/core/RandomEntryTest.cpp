@@ -1,9 +1,10 @@
+#include "core/RandomEntry.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "CoreWorld.h"
-#include "core/RandomEntry.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ TEST_F(StoredRange, TheControllersMoneyAndStartCount) {
                         Case{"reviewCount", kMax, &gameManager::reviewCount, kMax}}) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
     Reopen([&] {
-      for (const char* key : {"isBgm", "isSe", "isPush", "isReview"}) store().SetString(key, "True");
+      for (const char* key : {"isBgm", "isSe", "isPush", "isReview"})
+        store().SetString(key, "True");
       store().SetInt("Help", 1);
       store().SetInt(c.key, c.stored);
     });
@@ -66,10 +67,15 @@ TEST_F(StoredRange, ATimedTaskKeepsCountingItsSpans) {
     double expected;
     std::vector<std::string> delivered;  // at the start, the record begun 90 s ago
   };
-  auto text = [this](const char* value) { return [this, value](const std::string& key) { store().SetString(key, value); }; };
-  auto number = [this](int value) { return [this, value](const std::string& key) { store().SetInt(key, value); }; };
+  auto text = [this](const char* value) {
+    return [this, value](const std::string& key) { store().SetString(key, value); };
+  };
+  auto number = [this](int value) {
+    return [this, value](const std::string& key) { store().SetInt(key, value); };
+  };
   using Info = ExecManager::ExecInfo;
-  const double calendar = static_cast<double>(engine::ToTicks({9999, 12, 31, 23, 59, 59}) / kSecond);
+  const double calendar =
+      static_cast<double>(engine::ToTicks({9999, 12, 31, 23, 59, 59}) / kSecond);
   const std::vector<std::string> oneSpan{"ExecFromLoad"};
   for (const Case& c : {
            Case{"ID", number(99), [](const Info& i) { return i.id; }, 9, oneSpan},
@@ -82,13 +88,18 @@ TEST_F(StoredRange, ATimedTaskKeepsCountingItsSpans) {
            Case{"SPANBASE", text("nan"), [](const Info& i) { return i.spanBase; }, 0, {}},
            Case{"SPANBASE", text("1e308"), [](const Info& i) { return i.spanBase; }, calendar, {}},
            // A start before the calendar is no start (as tick 0): the task counts from now.
-           Case{"STARTTIME", text("-9223372036854775808"), [](const Info& i) { return static_cast<double>(i.startTime); },
-                static_cast<double>(engine::ToTicks({2026, 1, 5, 9, 0, 0})), {}},
+           Case{"STARTTIME",
+                text("-9223372036854775808"),
+                [](const Info& i) { return static_cast<double>(i.startTime); },
+                static_cast<double>(engine::ToTicks({2026, 1, 5, 9, 0, 0})),
+                {}},
        }) {
     SCOPED_TRACE(c.suffix);
     Reopen([&] {
-      for (const char* s : {"TIME", "SPANBASE"}) store().SetString(std::string("testExec") + s, "60");
-      for (const char* s : {"ID", "COST", "LEVEL", "COUNT"}) store().SetInt(std::string("testExec") + s, 0);
+      for (const char* s : {"TIME", "SPANBASE"})
+        store().SetString(std::string("testExec") + s, "60");
+      for (const char* s : {"ID", "COST", "LEVEL", "COUNT"})
+        store().SetInt(std::string("testExec") + s, 0);
       store().SetString("testExecSTARTTIME", std::to_string(Now() - 90 * kSecond));
       store().SetString("testExecISFINISH", "False");
       store().SetString("testExecISLOOP", "True");

@@ -35,9 +35,10 @@ TEST_F(StoredValueTest, BooleansAreWrittenAsTrueOrFalseAndReadInAnyLetterCase) {
   store().SetString("word", "yes");
   store().SetString("padded", " True");
   store().SetInt("number", 1);
-  for (const Case& c : {Case{"on", true}, Case{"off", false}, Case{"lower", true}, Case{"upper", false},
-                        Case{"oldOn", true}, Case{"oldText", false}, Case{"word", std::nullopt},
-                        Case{"padded", std::nullopt}, Case{"number", std::nullopt}, Case{"missing", std::nullopt}}) {
+  for (const Case& c : {Case{"on", true}, Case{"off", false}, Case{"lower", true},
+                        Case{"upper", false}, Case{"oldOn", true}, Case{"oldText", false},
+                        Case{"word", std::nullopt}, Case{"padded", std::nullopt},
+                        Case{"number", std::nullopt}, Case{"missing", std::nullopt}}) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(StoredValue::GetBool(store(), c.key), c.read);
   }
@@ -52,9 +53,10 @@ TEST_F(StoredValueTest, NumbersOutsideTheirRangeTakeTheNearerEndWithOneLine) {
     int stored, used;
     const char* line;  // nullptr: nothing logged
   };
-  for (const IntCase& c : {IntCase{5, 5, nullptr}, IntCase{0, 0, nullptr}, IntCase{10, 10, nullptr},
-                           IntCase{-1, 0, "保存された count の値 -1 は範囲外のため、0 で続けます。"},
-                           IntCase{kMin, 0, "-2147483648"}, IntCase{kMax, 10, "2147483647 は範囲外のため、10 で"}}) {
+  for (const IntCase& c :
+       {IntCase{5, 5, nullptr}, IntCase{0, 0, nullptr}, IntCase{10, 10, nullptr},
+        IntCase{-1, 0, "保存された count の値 -1 は範囲外のため、0 で続けます。"},
+        IntCase{kMin, 0, "-2147483648"}, IntCase{kMax, 10, "2147483647 は範囲外のため、10 で"}}) {
     SCOPED_TRACE(c.stored);
     log_.Clear();
     store().SetInt("count", c.stored);

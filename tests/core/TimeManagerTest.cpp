@@ -1,7 +1,8 @@
+#include "core/TimeManager.h"
+
 #include <gtest/gtest.h>
 
 #include "CoreWorld.h"
-#include "core/TimeManager.h"
 
 namespace {
 

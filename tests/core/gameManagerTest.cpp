@@ -1,13 +1,15 @@
+#include "core/gameManager.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "CoreWorld.h"
 #include "core/ControllerCalls.h"
 #include "core/RandomEntry.h"
 #include "core/TimeManager.h"
-#include "core/gameManager.h"
 #include "engine/ui/Text.h"
 #include "services/localNotification.h"
 

@@ -1,10 +1,12 @@
+#include "core/weekManager.h"
+
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "CoreWorld.h"
 #include "core/ExecManager.h"
 #include "core/TimeManager.h"
-#include "core/weekManager.h"
 
 namespace {
 

@@ -14,7 +14,8 @@ class BachanTest : public BubbleWorld {
  protected:
   engine::Vec3 Spot(const char* name) { return world().Find(name)->position(); }
   std::string Frame() {
-    const engine::TextureInfo* t = cook_->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite.texture;
+    const engine::TextureInfo* t =
+        cook_->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite.texture;
     return t ? t->name : "";
   }
 };
@@ -58,9 +59,10 @@ TEST_F(BachanTest, IdleKeepsHerSpotWithItsChanceOfTea) {
     int drinkPercent;
   };
   const Case cases[] = {
-      {STATE::IDLE0, 0, 50},  {STATE::IDLE1, 1, 50},  {STATE::IDLE2, 2, 50},  {STATE::COOK, 1, 50},
-      {STATE::SLEEP0, 0, 50}, {STATE::SLEEP1, 1, 50}, {STATE::SLEEP2, 2, 50}, {STATE::DRINK0, 0, 50},
-      {STATE::DRINK1, 1, 50}, {STATE::DRINK2, 2, 50}, {STATE::WASH, 0, 60},
+      {STATE::IDLE0, 0, 50},  {STATE::IDLE1, 1, 50},  {STATE::IDLE2, 2, 50},
+      {STATE::COOK, 1, 50},   {STATE::SLEEP0, 0, 50}, {STATE::SLEEP1, 1, 50},
+      {STATE::SLEEP2, 2, 50}, {STATE::DRINK0, 0, 50}, {STATE::DRINK1, 1, 50},
+      {STATE::DRINK2, 2, 50}, {STATE::WASH, 0, 60},
   };
   constexpr int draws = 1000;
   for (const Case& c : cases) {
@@ -71,7 +73,8 @@ TEST_F(BachanTest, IdleKeepsHerSpotWithItsChanceOfTea) {
       cook_->toIdle();
       int s = static_cast<int>(cook_->GetState());
       bool drink = s == static_cast<int>(STATE::DRINK0) + c.spot;
-      ASSERT_TRUE(drink || s == static_cast<int>(STATE::IDLE0) + c.spot) << bachan::StateName(cook_->GetState());
+      ASSERT_TRUE(drink || s == static_cast<int>(STATE::IDLE0) + c.spot)
+          << bachan::StateName(cook_->GetState());
       drinks += drink;
     }
     EXPECT_NEAR(drinks * 100.0 / draws, c.drinkPercent, 5);
@@ -154,8 +157,10 @@ TEST_F(BachanTest, EachActivityShowsItsFramesInItsOrder) {
     const char* frames;
     const std::array<int, bachan::animOrderLength>& order;
   };
-  const Case cases[] = {{STATE::COOK, "cook", cook_->cookAnimIndex},   {STATE::IDLE1, "idle", cook_->idleAnimIndex},
-                        {STATE::SLEEP0, "sleep", cook_->sleepAnimIndex}, {STATE::DRINK2, "drink", cook_->drinkAnimIndex},
+  const Case cases[] = {{STATE::COOK, "cook", cook_->cookAnimIndex},
+                        {STATE::IDLE1, "idle", cook_->idleAnimIndex},
+                        {STATE::SLEEP0, "sleep", cook_->sleepAnimIndex},
+                        {STATE::DRINK2, "drink", cook_->drinkAnimIndex},
                         {STATE::WASH, "wash", cook_->washAnimIndex}};
   Run(1);
   for (const Case& c : cases) {

@@ -124,7 +124,8 @@ TEST_F(BubbleTest, DuringTheWalkThroughOnlyItsServingStepServes) {
 // nothing and are not remembered.
 TEST_F(BubbleTest, BubbleTapsAreRefusedWhileAScreenIsInFront) {
   foodStock* slot = Stocked(kMain, 9);
-  for (const char* screen : {"SnsWindow(Clone)", "AdPopWindow", "ReviewWindow(Clone)", "EventManager(Clone)", ""}) {
+  for (const char* screen :
+       {"SnsWindow(Clone)", "AdPopWindow", "ReviewWindow(Clone)", "EventManager(Clone)", ""}) {
     SCOPED_TRACE(*screen ? screen : "a window");
     engine::GameObject* front = nullptr;
     if (*screen)

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,12 +24,12 @@
 // still (not enabled), so a test sets what their bubbles read.
 class BubbleWorld : public StockWorld {
  protected:
-
   BubbleWorld() {
     namespace fs = std::filesystem;
     fs::create_directories(data_.Path() / "assets/textures");
     for (const char* folder : {"BACHAN", "UI", "BG"})
-      fs::copy(fs::path(DINER_RUNTIME) / "assets/textures" / folder, data_.Path() / "assets/textures" / folder,
+      fs::copy(fs::path(DINER_RUNTIME) / "assets/textures" / folder,
+               data_.Path() / "assets/textures" / folder,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
 
@@ -92,27 +92,32 @@ class BubbleWorld : public StockWorld {
 
  private:
   void BuildDiner() {
-    std::ifstream in(std::filesystem::path(DINER_RUNTIME) / "data" / "scenes" / "main" / "36-diner.json");
+    std::ifstream in(std::filesystem::path(DINER_RUNTIME) / "data" / "scenes" / "main" /
+                     "36-diner.json");
     auto diner = nlohmann::json::parse(in, nullptr, true, true);
     // The templates are reached the way the game reaches them: by name, from a component.
     nlohmann::json names = nlohmann::json::array();
     for (const auto& t : diner["templates"]) names.push_back(t["name"]);
     // The layers of the diner the file hangs its objects under, as the core scene file has them.
-    nlohmann::json probe = nlohmann::json::parse(R"({"objects": [{"name": "templateProbe", "components": [{"type": "TemplateProbe"}]},
+    nlohmann::json probe = nlohmann::json::parse(
+        R"({"objects": [{"name": "templateProbe", "components": [{"type": "TemplateProbe"}]},
                                                                  {"name": "dinerWall"}, {"name": "kitchen"}]})");
     probe["objects"][0]["components"][0]["names"] = names;
     engine::ComponentTypes types;
     engine::AddEngineTypes(types);
     AddCustomerTypes(types);
     AddStoryTypes(types);  // the diner's story bubble template
-    types.Add("TemplateProbe", [this](engine::GameObject&, engine::Config& config, engine::SceneLinks& links) {
-      std::vector<std::string> wanted;
-      config.Read("names", wanted);
-      for (const std::string& name : wanted)
-        links.Object(name, [this, name](engine::GameObject* o) { templates_[name] = o; }, "probe");
-    });
+    types.Add("TemplateProbe",
+              [this](engine::GameObject&, engine::Config& config, engine::SceneLinks& links) {
+                std::vector<std::string> wanted;
+                config.Read("names", wanted);
+                for (const std::string& name : wanted)
+                  links.Object(
+                      name, [this, name](engine::GameObject* o) { templates_[name] = o; }, "probe");
+              });
     std::vector<std::string> errors;
-    ASSERT_TRUE(engine::BuildScene(world(), {{"36-diner.json", diner}, {"probe.json", probe}}, types, errors))
+    ASSERT_TRUE(engine::BuildScene(world(), {{"36-diner.json", diner}, {"probe.json", probe}},
+                                   types, errors))
         << (errors.empty() ? "" : errors.front());
   }
 };

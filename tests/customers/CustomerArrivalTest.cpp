@@ -18,7 +18,8 @@ constexpr int kTuesday = 1;
 class TutorialArrivals : public CustomerWorld {
  protected:
   void Tutorial(tutorialManager::PROGRESS progress) {
-    Add<tutorialManager>(tutorialManager::kObjectName, [progress](tutorialManager& t) { t.progress = progress; });
+    Add<tutorialManager>(tutorialManager::kObjectName,
+                         [progress](tutorialManager& t) { t.progress = progress; });
   }
 };
 
@@ -198,10 +199,12 @@ TEST_F(Arrivals, BackgroundCustomersFillAtMostTheFreePlaces) {
   roster.CreateBackGroundCustomer(95 / 30);
   ASSERT_EQ(Visits().size(), 2u);
   for (VisitProbe* visit : Visits())
-    EXPECT_EQ(visit->told, (std::vector<std::string>{"BackGroundStart:0", "OnIsBackGroundCustomer"}));
+    EXPECT_EQ(visit->told,
+              (std::vector<std::string>{"BackGroundStart:0", "OnIsBackGroundCustomer"}));
   EXPECT_EQ(roster.GetCustomerNow(), 2);
   EXPECT_EQ(roster.GetEmptyPlace(), 0);
-  EXPECT_EQ(world().Find("customer(Clone)")->parent(), world().Find(customerManager::kInputManager));
+  EXPECT_EQ(world().Find("customer(Clone)")->parent(),
+            world().Find(customerManager::kInputManager));
 }
 
 TEST_F(Arrivals, WithoutTheCustomerTemplateNothingIsCreatedOrCounted) {
@@ -210,9 +213,10 @@ TEST_F(Arrivals, WithoutTheCustomerTemplateNothingIsCreatedOrCounted) {
   roster.CreateCustomer(0);
   Run(90);
   EXPECT_EQ(roster.GetCustomerNow(), 0);
-  EXPECT_EQ(std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                          [](const std::string& l) { return l.find("ひな形") != std::string::npos; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(log_.Lines().begin(), log_.Lines().end(),
+                    [](const std::string& l) { return l.find("ひな形") != std::string::npos; }),
+      1);
 }
 
 TEST_F(Arrivals, ARestoredCustomerIsToldItsSavedNumberAtOnce) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "customers/customerManager.h"
@@ -23,9 +24,10 @@ TEST(CustomerConfig, ReadsTheRosterRecordsAndTheArrivalRange) {
     records += std::string(i ? "," : "") + "{\"ID\": " + std::to_string(i) + ", \"speedType\": \"" +
                (i == 3 ? "FAST" : "NORMAL") + "\", \"level\": 1, \"needFacility\": 0" +
                (i == 10 ? ", \"name\": \"幸吉\"" : "") + "}";
-  auto errors = ConfigureErrors(R"({"spanMin": 10, "spanMax": 40, "enablePlace": [0, 1, 2, 3, 4, 5], "paramList": [)" +
-                                    records + "]}",
-                                roster);
+  auto errors = ConfigureErrors(
+      R"({"spanMin": 10, "spanMax": 40, "enablePlace": [0, 1, 2, 3, 4, 5], "paramList": [)" +
+          records + "]}",
+      roster);
   EXPECT_TRUE(errors.empty()) << errors.front();
   ASSERT_EQ(roster.paramList.size(), 11u);
   EXPECT_EQ(roster.paramList[3].speedType, customerManager::MOVESPEED::FAST);
@@ -51,14 +53,18 @@ TEST_P(BadCustomerConfig, NamesTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scene, BadCustomerConfig,
-    ::testing::Values(BadConfig{R"({"enablePlace": [1, 2]})", "enablePlace"},
-                      BadConfig{R"({"enablePlace": [0, 12]})", "enablePlace"},
-                      BadConfig{R"({"spanMin": 30, "spanMax": 20})", "spanMax"},
-                      BadConfig{R"({"chairTransform": ["chair1", "chair2"]})", "chairTransform"},
-                      BadConfig{R"({"paramList": [{"ID": 0}]})", "paramList"},
-                      BadConfig{R"({"paramList": [{"ID": 0}, {"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5},
-                                    {"ID": 6}, {"ID": 7}, {"ID": 9}, {"ID": 9}]})", "ID"},
-                      BadConfig{R"({"paramList": [{"ID": 0, "speedType": "RUN"}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})",
-                                "speedType"}));
+    ::testing::Values(
+        BadConfig{R"({"enablePlace": [1, 2]})", "enablePlace"},
+        BadConfig{R"({"enablePlace": [0, 12]})", "enablePlace"},
+        BadConfig{R"({"spanMin": 30, "spanMax": 20})", "spanMax"},
+        BadConfig{R"({"chairTransform": ["chair1", "chair2"]})", "chairTransform"},
+        BadConfig{R"({"paramList": [{"ID": 0}]})", "paramList"},
+        BadConfig{
+            R"({"paramList": [{"ID": 0}, {"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5},
+                                    {"ID": 6}, {"ID": 7}, {"ID": 9}, {"ID": 9}]})",
+            "ID"},
+        BadConfig{
+            R"({"paramList": [{"ID": 0, "speedType": "RUN"}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})",
+            "speedType"}));
 
 }  // namespace

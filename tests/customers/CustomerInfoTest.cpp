@@ -1,9 +1,10 @@
+#include "customers/CustomerInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "CustomerWorld.h"
-#include "customers/CustomerInfo.h"
 #include "engine/Message.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,9 +16,11 @@ using CustomerInfoTest = CustomerWorld;
 // The first-visit notice shows the face and the name of the customer it is told, and fades
 // both together.
 TEST_F(CustomerInfoTest, ShowsTheFaceAndTheNameItIsToldAndFadesThem) {
-  std::filesystem::copy(std::filesystem::path(DINER_RUNTIME) / "assets/textures/FACE", data_.Path() / "assets/textures/FACE",
+  std::filesystem::copy(std::filesystem::path(DINER_RUNTIME) / "assets/textures/FACE",
+                        data_.Path() / "assets/textures/FACE",
                         std::filesystem::copy_options::recursive);
-  customerManager& roster = Roster(R"({"enablePlace": [0], "customerFace": ["FACE/face00", "FACE/face01", "FACE/face02"]})");
+  customerManager& roster = Roster(
+      R"({"enablePlace": [0], "customerFace": ["FACE/face00", "FACE/face01", "FACE/face02"]})");
   engine::GameObject* banner = Object("NewCustomerInfo(Clone)");
   auto* picture = Object("infoPicture", banner)->AddComponent<engine::Image>();
   auto* name = Object("infoName", banner)->AddComponent<engine::Text>();

@@ -22,11 +22,11 @@ TEST_P(OneDish, RaisesByTwoOrFourForAFavouriteUpToTheCap) {
   EXPECT_EQ(roster.GetSatisfaction(GetParam().customer), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, OneDish,
-                         ::testing::Values(MealCase{kOsamu, 10, kOther, 12}, MealCase{kOsamu, 10, 28, 14},
-                                           MealCase{kOsamu, 97, 31, 100}, MealCase{kOsamu, 99, kOther, 100},
-                                           MealCase{kOsamu, 10, -1, 12}, MealCase{0, 10, 0, 10},
-                                           MealCase{1, 0, 12, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Roster, OneDish,
+    ::testing::Values(MealCase{kOsamu, 10, kOther, 12}, MealCase{kOsamu, 10, 28, 14},
+                      MealCase{kOsamu, 97, 31, 100}, MealCase{kOsamu, 99, kOther, 100},
+                      MealCase{kOsamu, 10, -1, 12}, MealCase{0, 10, 0, 10}, MealCase{1, 0, 12, 0}));
 
 // One event needing dish 12 at 30, then one at 30 for any dish.
 class DishLockedEvent : public CustomerWorld {

@@ -1,7 +1,8 @@
+#include "customers/customerSheets.h"
+
 #include <gtest/gtest.h>
 
 #include "customers/CustomerWorld.h"
-#include "customers/customerSheets.h"
 #include "engine/DataSheet.h"
 
 namespace {
@@ -13,8 +14,10 @@ TEST_F(RosterSheets, TheRealSheetsFillTheRosterAndTheStoryThresholds) {
   ASSERT_TRUE(roster.loaded());
   EXPECT_EQ(roster.GetName(0), "辰也");
   EXPECT_EQ(roster.paramList[0].favFood, (std::array<int, 3>{0, 6, 16}));
-  EXPECT_EQ(roster.paramList[0].favDay, (std::array<bool, 7>{true, true, true, true, true, true, false}));
-  EXPECT_EQ(roster.paramList[2].favDay, (std::array<bool, 7>{true, false, true, false, true, true, false}));
+  EXPECT_EQ(roster.paramList[0].favDay,
+            (std::array<bool, 7>{true, true, true, true, true, true, false}));
+  EXPECT_EQ(roster.paramList[2].favDay,
+            (std::array<bool, 7>{true, false, true, false, true, true, false}));
   EXPECT_EQ(roster.paramList[0].weight, 20);
   EXPECT_TRUE(roster.paramList[8].isChild);
   EXPECT_FALSE(roster.paramList[7].isChild);
@@ -24,14 +27,16 @@ TEST_F(RosterSheets, TheRealSheetsFillTheRosterAndTheStoryThresholds) {
   EXPECT_EQ(roster.GetEventFoodID(2, 5), 31);
   EXPECT_EQ(roster.GetEventFoodLevel(2, 5), 1);
   EXPECT_EQ(roster.GetEventGBP(2, 5), 3);
-  for (int e = 0; e < customerManager::EVENTMAX; ++e) EXPECT_EQ(roster.GetEventSatisfaction(1, e), 0);
+  for (int e = 0; e < customerManager::EVENTMAX; ++e)
+    EXPECT_EQ(roster.GetEventSatisfaction(1, e), 0);
   EXPECT_EQ(roster.mainEventParam[0].needGBP, 1);
   EXPECT_EQ(roster.mainEventParam[13].needGBP, 130);
   for (int c = 0; c < customerManager::customerMax; ++c) {
     SCOPED_TRACE(c);
     EXPECT_TRUE(roster.paramList[c].canEntry);
     EXPECT_TRUE(roster.isNewComer(c));
-    EXPECT_FALSE(roster.isNew(c) || roster.isOpen(c) || roster.isClear(c) || roster.paramList[c].isInShop);
+    EXPECT_FALSE(roster.isNew(c) || roster.isOpen(c) || roster.isClear(c) ||
+                 roster.paramList[c].isInShop);
   }
 }
 
@@ -79,11 +84,12 @@ TEST_P(BrokenRoster, StopsTheGameNamingTheCellAndSavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, BrokenRoster,
-    ::testing::Values(BrokenSheet{"customer.tsv", "customer-short.tsv", "expected 10 customer rows, found 9"},
-                      BrokenSheet{"customer.tsv", "customer-bad-week.tsv", "customer.tsv:6: column 'week'"},
-                      BrokenSheet{"customer.tsv", "customer-bad-favfood.tsv", "customer.tsv:7: column 'favFood'"},
-                      BrokenSheet{"eventOpen.tsv", "eventOpen-bad-chr.tsv", "eventOpen.tsv:6: column 'chrID'"},
-                      BrokenSheet{"eventOpen.tsv", "eventOpen-twice.tsv", "eventOpen.tsv:7: column 'eventID'"}));
+    ::testing::Values(
+        BrokenSheet{"customer.tsv", "customer-short.tsv", "expected 10 customer rows, found 9"},
+        BrokenSheet{"customer.tsv", "customer-bad-week.tsv", "customer.tsv:6: column 'week'"},
+        BrokenSheet{"customer.tsv", "customer-bad-favfood.tsv", "customer.tsv:7: column 'favFood'"},
+        BrokenSheet{"eventOpen.tsv", "eventOpen-bad-chr.tsv", "eventOpen.tsv:6: column 'chrID'"},
+        BrokenSheet{"eventOpen.tsv", "eventOpen-twice.tsv", "eventOpen.tsv:7: column 'eventID'"}));
 
 TEST(CustomerWeek, ReadsTheDayLettersInAnyOrderAndRejectsOthers) {
   std::array<bool, 7> days{};

@@ -3,9 +3,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/CoreWorld.h"
 #include "core/RandomEntry.h"
@@ -30,13 +31,15 @@ class VisitProbe : public engine::Behaviour<VisitProbe> {
 
  protected:
   void RegisterMessages(engine::MessageTable& table) override {
-    table.OnInt(customerManager::kLoadMessage, [this](int i) { told.push_back("Load:" + std::to_string(i)); });
+    table.OnInt(customerManager::kLoadMessage,
+                [this](int i) { told.push_back("Load:" + std::to_string(i)); });
     table.OnInt(customerManager::kBackGroundStartMessage, [this](int d) {
       told.push_back("BackGroundStart:" + std::to_string(d));
       id = roster->ChoiceCustomer(d);
       placeIndex = roster->CalcCustomerPosition(id);
     });
-    table.On(customerManager::kOnIsBackGroundCustomerMessage, [this] { told.push_back("OnIsBackGroundCustomer"); });
+    table.On(customerManager::kOnIsBackGroundCustomerMessage,
+             [this] { told.push_back("OnIsBackGroundCustomer"); });
   }
 };
 
@@ -51,8 +54,8 @@ class CustomerWorld : public CoreWorld {
       fs::copy_file(fs::path(DINER_RUNTIME) / "data" / sheet, data_.Path() / "data" / sheet,
                     fs::copy_options::overwrite_existing);
     fs::create_directories(data_.Path() / "assets/textures");
-    fs::copy(fs::path(DINER_RUNTIME) / "assets/textures/CHAR", data_.Path() / "assets/textures/CHAR",
-             fs::copy_options::recursive);
+    fs::copy(fs::path(DINER_RUNTIME) / "assets/textures/CHAR",
+             data_.Path() / "assets/textures/CHAR", fs::copy_options::recursive);
     // No story until a test writes one.
     for (int c = 2; c < eventDataManager::charMax; ++c) WriteScript(c, 0);
   }
@@ -71,7 +74,8 @@ class CustomerWorld : public CoreWorld {
     WriteScript(c, events);
     story_->Load();
     story_->eventOpen = saved;
-    for (int e = 0; e < eventDataManager::eventMax; ++e) story_->eventOpen[c].isOpen[e] = e < openCount;
+    for (int e = 0; e < eventDataManager::eventMax; ++e)
+      story_->eventOpen[c].isOpen[e] = e < openCount;
   }
 
   // The open events of customer c, in order ("2:0").
@@ -84,8 +88,8 @@ class CustomerWorld : public CoreWorld {
 
   void UseSheet(const char* runtimeName, const char* fixture) {
     namespace fs = std::filesystem;
-    fs::copy_file(fs::path(DINER_FIXTURES) / "customers" / fixture, data_.Path() / "data" / runtimeName,
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(DINER_FIXTURES) / "customers" / fixture,
+                  data_.Path() / "data" / runtimeName, fs::copy_options::overwrite_existing);
   }
 
   // The manager as the scene file configures it, loaded as the controller loads it.

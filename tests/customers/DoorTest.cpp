@@ -1,9 +1,10 @@
+#include "customers/door.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "BubbleWorld.h"
-#include "customers/door.h"
 
 namespace {
 

@@ -20,7 +20,8 @@ class StoredRange : public VisitWorld {
   // The most a visit can owe: three dishes at the dearest price of the menu.
   int MostPay() {
     int dearest = 0;
-    for (int id = 0; id < foodManager::FOODMAX; ++id) dearest = std::max(dearest, foods_->GetRevenue(id));
+    for (int id = 0; id < foodManager::FOODMAX; ++id)
+      dearest = std::max(dearest, foods_->GetRevenue(id));
     return baseCustomer::EATMAX * dearest;
   }
 };
@@ -32,24 +33,47 @@ TEST_F(StoredRange, TheRosterAndTheVisitsRestoreOnlyWhatTheyCanUse) {
     std::function<double(const baseCustomer&)> restored;
     double expected;
   };
-  auto integer = [this](const char* key, int value) { return [=, this] { store().SetInt(key, value); }; };
-  auto real = [this](const char* key, float value) { return [=, this] { store().SetFloat(key, value); }; };
+  auto integer = [this](const char* key, int value) {
+    return [=, this] { store().SetInt(key, value); };
+  };
+  auto real = [this](const char* key, float value) {
+    return [=, this] { store().SetFloat(key, value); };
+  };
   const double most = MostPay();
   const Case cases[] = {
-      {"satisfaction3", integer("satisfaction3", kMax), [&](const baseCustomer&) { return roster_->GetSatisfaction(3); }, 100},
-      {"satisfaction3", integer("satisfaction3", kMin), [&](const baseCustomer&) { return roster_->GetSatisfaction(3); }, 0},
-      {"charaPayMoney0", integer("charaPayMoney0", kMax), [](const baseCustomer& c) { return c.payMoney; }, most},
-      {"charaPayMoney0", integer("charaPayMoney0", -1), [](const baseCustomer& c) { return c.payMoney; }, 0},
+      {"satisfaction3", integer("satisfaction3", kMax),
+       [&](const baseCustomer&) { return roster_->GetSatisfaction(3); }, 100},
+      {"satisfaction3", integer("satisfaction3", kMin),
+       [&](const baseCustomer&) { return roster_->GetSatisfaction(3); }, 0},
+      {"charaPayMoney0", integer("charaPayMoney0", kMax),
+       [](const baseCustomer& c) { return c.payMoney; }, most},
+      {"charaPayMoney0", integer("charaPayMoney0", -1),
+       [](const baseCustomer& c) { return c.payMoney; }, 0},
       // Seconds of eating left on a dish: from none to the ten a dish takes.
-      {"1charaEatTime0", real("1charaEatTime0", std::nanf("")), [](const baseCustomer& c) { return c.eatTime[1]; }, 0},
-      {"1charaEatTime0", real("1charaEatTime0", kInf), [](const baseCustomer& c) { return c.eatTime[1]; }, 10},
-      {"1charaEatTime0", real("1charaEatTime0", -kInf), [](const baseCustomer& c) { return c.eatTime[1]; }, 0},
+      {"1charaEatTime0", real("1charaEatTime0", std::nanf("")),
+       [](const baseCustomer& c) { return c.eatTime[1]; }, 0},
+      {"1charaEatTime0", real("1charaEatTime0", kInf),
+       [](const baseCustomer& c) { return c.eatTime[1]; }, 10},
+      {"1charaEatTime0", real("1charaEatTime0", -kInf),
+       [](const baseCustomer& c) { return c.eatTime[1]; }, 0},
       // The gauge: up to three dishes' time, and eaten no further than that.
-      {"eatFinishTime0", [this] { store().SetFloat("eatFinishTime0", kInf); store().SetFloat("eatTime0", 4); },
+      {"eatFinishTime0",
+       [this] {
+         store().SetFloat("eatFinishTime0", kInf);
+         store().SetFloat("eatTime0", 4);
+       },
        [](const baseCustomer& c) { return c.loadEatFinishTime; }, 30},
-      {"eatTime0", [this] { store().SetFloat("eatFinishTime0", 20); store().SetFloat("eatTime0", std::nanf("")); },
+      {"eatTime0",
+       [this] {
+         store().SetFloat("eatFinishTime0", 20);
+         store().SetFloat("eatTime0", std::nanf(""));
+       },
        [](const baseCustomer& c) { return c.loadEatTime; }, 0},
-      {"eatTime0", [this] { store().SetFloat("eatFinishTime0", 20); store().SetFloat("eatTime0", 25); },
+      {"eatTime0",
+       [this] {
+         store().SetFloat("eatFinishTime0", 20);
+         store().SetFloat("eatTime0", 25);
+       },
        [](const baseCustomer& c) { return c.loadEatTime; }, 20},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,11 @@
+#include "story/TalkHukidashi.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "BubbleWorld.h"
-#include "story/TalkHukidashi.h"
 #include "story/eventDataManager.h"
 
 namespace {

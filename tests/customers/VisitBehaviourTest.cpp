@@ -44,7 +44,8 @@ TEST_F(Visit, AHurryTapTakesOneTwoAndThreeSecondsMoreFromTheDishesOnce) {
   world().audio().TakePlayed();
   Tap(c.gameObject()->position().xy());
   Play(0.2f);  // the press, the release
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(c.eatTime[static_cast<size_t>(i)], 10 - (i + 1) * 1.2f, 1e-4) << i;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(c.eatTime[static_cast<size_t>(i)], 10 - (i + 1) * 1.2f, 1e-4) << i;
   auto played = world().audio().TakePlayed();
   EXPECT_NE(std::find(played.begin(), played.end(), "SE/BUSY_TAP"), played.end());
   // Behind a window the tap does nothing, and the customer stands still.
@@ -145,11 +146,13 @@ TEST_F(Visit, SeatedFramesFollowThePlaceTheStateAndWhatIsOnTheTable) {
   Play(0.1f);
   EXPECT_EQ(frame(front), roster_->GetTexture(front.param->ID, 23));
   Eating(front, {kRice});
-  bool second = front.param->ID == 1 || front.param->ID == 3 || front.param->ID == 5 || front.param->ID == 9;
+  bool second =
+      front.param->ID == 1 || front.param->ID == 3 || front.param->ID == 5 || front.param->ID == 9;
   for (int i = 0; i < 20; ++i) {
     Play(0.15f);
     const auto& order = second ? front.eatFrontIndex2 : front.eatFrontIndex;
-    ASSERT_EQ(frame(front), roster_->GetTexture(front.param->ID, order[static_cast<size_t>(front.animIndex)] + 8));
+    ASSERT_EQ(frame(front), roster_->GetTexture(front.param->ID,
+                                                order[static_cast<size_t>(front.animIndex)] + 8));
   }
 }
 

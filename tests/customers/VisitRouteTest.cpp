@@ -42,7 +42,8 @@ class Routes : public VisitWorld {
 
   // The times at which the trace passes each point (x, y) in order; nothing for a point it
   // never reaches.
-  static std::vector<std::optional<Step>> Passes(const std::vector<Step>& trace, const std::vector<engine::Vec2>& points) {
+  static std::vector<std::optional<Step>> Passes(const std::vector<Step>& trace,
+                                                 const std::vector<engine::Vec2>& points) {
     std::vector<std::optional<Step>> found;
     size_t from = 0;
     for (engine::Vec2 p : points) {
@@ -66,7 +67,7 @@ TEST_F(Routes, EnteringLegsReachTheirPointsInTheirTimesAndEndOnTheSeat) {
     const char* way;
     bool kitchenSide;
     std::optional<engine::Vec2> seatPoint;  // the short leg of places 0..7
-    float wayZ;                              // z along the aisle leg (NaN: the waypoint's own)
+    float wayZ;                             // z along the aisle leg (NaN: the waypoint's own)
     bool fever;
   };
   const float own = NAN;
@@ -85,7 +86,8 @@ TEST_F(Routes, EnteringLegsReachTheirPointsInTheirTimesAndEndOnTheSeat) {
     EXPECT_EQ(c->gameObject()->localPosition.xy(), XY("customerEntryB"));
     EXPECT_EQ(doorB_->Count("Open"), 1);
     auto trace = Trace(c, [](baseCustomer& v) { return v.GetState() == STATE::SITWAIT; });
-    std::vector<engine::Vec2> points{{163, 232}, k.kitchenSide ? engine::Vec2{38, 280} : engine::Vec2{281, 188}, XY(k.way)};
+    std::vector<engine::Vec2> points{
+        {163, 232}, k.kitchenSide ? engine::Vec2{38, 280} : engine::Vec2{281, 188}, XY(k.way)};
     if (k.seatPoint) points.push_back(*k.seatPoint);
     auto passes = Passes(trace, points);
     float f = k.fever ? 4.8f : 1;

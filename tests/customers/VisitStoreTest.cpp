@@ -50,7 +50,8 @@ TEST_F(VisitStore, EachStateComesBackAsThePlayerLeftIt) {
     STATE restored;
     const char* bubble;
   };
-  for (const Case& k : {Case{STATE::WALK, true, STATE::SITWAIT, nullptr}, Case{STATE::SITWAIT, true, STATE::SITWAIT, nullptr},
+  for (const Case& k : {Case{STATE::WALK, true, STATE::SITWAIT, nullptr},
+                        Case{STATE::SITWAIT, true, STATE::SITWAIT, nullptr},
                         Case{STATE::PAY, true, STATE::PAY, "payHukidashi(Clone)"},
                         // Its story is no longer new (there is no story here): it shows its
                         // bubble and then leaves by itself.
@@ -140,8 +141,9 @@ TEST_F(VisitStore, ADamagedVisitIsDroppedWithALogLineAndTheOthersStay) {
     const char* type;
     const char* value;  // nullptr: the key is deleted
   };
-  for (const Case& k : {Case{"charaState0", "string", "DANCE"}, Case{"charaEatNum0", nullptr, nullptr},
-                        Case{"charaPlaceIndex0", "int", "12"}, Case{"1charaFoodID0", "int", "99"}}) {
+  for (const Case& k :
+       {Case{"charaState0", "string", "DANCE"}, Case{"charaEatNum0", nullptr, nullptr},
+        Case{"charaPlaceIndex0", "int", "12"}, Case{"1charaFoodID0", "int", "99"}}) {
     SCOPED_TRACE(k.key);
     Fresh();
     Seated(0);
@@ -151,9 +153,12 @@ TEST_F(VisitStore, ADamagedVisitIsDroppedWithALogLineAndTheOthersStay) {
     roster_->Save();
     Visits()[0]->Save(0);
     other.Save(1);
-    if (!k.value) store().DeleteKey(k.key);
-    else if (std::string(k.type) == "int") store().SetInt(k.key, std::stoi(k.value));
-    else store().SetString(k.key, k.value);
+    if (!k.value)
+      store().DeleteKey(k.key);
+    else if (std::string(k.type) == "int")
+      store().SetInt(k.key, std::stoi(k.value));
+    else
+      store().SetString(k.key, k.value);
     ASSERT_TRUE(store().Flush());
     Reopen();
     int saved = roster_->GetCustomerNow();

@@ -30,8 +30,8 @@ class VisitWorld : public StockWorld {
       fs::copy_file(fs::path(DINER_RUNTIME) / "data" / sheet, data_.Path() / "data" / sheet,
                     fs::copy_options::overwrite_existing);
     fs::create_directories(data_.Path() / "assets/textures");
-    fs::copy(fs::path(DINER_RUNTIME) / "assets/textures/CHAR", data_.Path() / "assets/textures/CHAR",
-             fs::copy_options::recursive);
+    fs::copy(fs::path(DINER_RUNTIME) / "assets/textures/CHAR",
+             data_.Path() / "assets/textures/CHAR", fs::copy_options::recursive);
   }
 
   void SetUp() override {
@@ -70,11 +70,15 @@ class VisitWorld : public StockWorld {
   // Serves dish `id` of `visit`'s slot as a tap on its order icon does.
   void Serve(baseCustomer& visit, int slot) {
     visit.isSitEat = true;
-    std::string point = "foodposition" + std::to_string(visit.placeIndex + 1) + "_" + std::to_string(slot + 1);
-    foods_->SetTableFood(world().Find(point), visit.foodID[static_cast<size_t>(slot)], visit.gameObject(), false, 0);
+    std::string point =
+        "foodposition" + std::to_string(visit.placeIndex + 1) + "_" + std::to_string(slot + 1);
+    foods_->SetTableFood(world().Find(point), visit.foodID[static_cast<size_t>(slot)],
+                         visit.gameObject(), false, 0);
   }
 
-  eatTimer* Gauge(const baseCustomer& visit) { return visit.timer ? visit.timer->GetComponent<eatTimer>() : nullptr; }
+  eatTimer* Gauge(const baseCustomer& visit) {
+    return visit.timer ? visit.timer->GetComponent<eatTimer>() : nullptr;
+  }
 
   // A press and its release at a point of the canvas.
   void Tap(engine::Vec2 at) {
@@ -104,7 +108,8 @@ class VisitWorld : public StockWorld {
     auto door = [](MessageLog& m) { m.plain = {"Open", "Close"}; };
     doorA_ = Add<MessageLog>("BG_02", door);
     doorB_ = Add<MessageLog>("BG_04", door);
-    std::ifstream in(std::filesystem::path(DINER_RUNTIME) / "data" / "scenes" / "main" / "35-customers.json");
+    std::ifstream in(std::filesystem::path(DINER_RUNTIME) / "data" / "scenes" / "main" /
+                     "35-customers.json");
     auto floor = nlohmann::json::parse(in, nullptr, true, true);
     auto others = nlohmann::json::parse(R"({"templates": [
       {"name": "foodRequest", "components": [{"type": "MessageLog"}]},
@@ -118,12 +123,15 @@ class VisitWorld : public StockWorld {
     types.Add("MessageLog", [](engine::GameObject& o, engine::Config&, engine::SceneLinks&) {
       o.AddComponentConfigured<MessageLog>([](MessageLog& m) { m.numbers = {"SetRequest"}; });
     });
-    types.Add("TemplateProbe", [this](engine::GameObject&, engine::Config&, engine::SceneLinks& links) {
-      for (const char* name : {"customer", "tableFood", "eatTimerObj"})
-        links.Object(name, [this, name](engine::GameObject* o) { templates_[name] = o; }, "probe");
-    });
+    types.Add("TemplateProbe",
+              [this](engine::GameObject&, engine::Config&, engine::SceneLinks& links) {
+                for (const char* name : {"customer", "tableFood", "eatTimerObj"})
+                  links.Object(
+                      name, [this, name](engine::GameObject* o) { templates_[name] = o; }, "probe");
+              });
     std::vector<std::string> errors;
-    ASSERT_TRUE(engine::BuildScene(world(), {{"35-customers.json", floor}, {"others.json", others}}, types, errors))
+    ASSERT_TRUE(engine::BuildScene(world(), {{"35-customers.json", floor}, {"others.json", others}},
+                                   types, errors))
         << (errors.empty() ? "" : errors.front());
     foods_->tableFood = templates_.at("tableFood");
     roster_ = world().Find("customerManager")->GetComponent<customerManager>();

@@ -1,3 +1,5 @@
+#include "engine/AppFolder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 
 #include "LogCapture.h"
 #include "TempFolder.h"
-#include "engine/AppFolder.h"
 #include "engine/DeviceId.h"
 #include "engine/PosixFileOps.h"
 

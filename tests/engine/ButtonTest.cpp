@@ -1,7 +1,8 @@
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
-#include "engine/ui/Button.h"
 
 namespace engine {
 namespace {

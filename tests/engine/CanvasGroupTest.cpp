@@ -1,7 +1,8 @@
+#include "engine/ui/CanvasGroup.h"
+
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/DataSheet.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "WorldFixture.h"
-#include "engine/DataSheet.h"
 #include "engine/PosixFileOps.h"
 
 namespace engine {

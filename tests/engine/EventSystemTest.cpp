@@ -1,3 +1,5 @@
+#include "engine/EventSystem.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "UiWorld.h"
-#include "engine/EventSystem.h"
 
 namespace engine {
 namespace {

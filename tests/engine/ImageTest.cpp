@@ -1,3 +1,5 @@
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "UiWorld.h"
 #include "engine/SceneFile.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -48,8 +49,8 @@ Extent Measure(const DrawItem& item) {
 }
 
 bool Near(const Rect& a, const Rect& b) {
-  return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f && std::fabs(a.w - b.w) < 0.01f &&
-         std::fabs(a.h - b.h) < 0.01f;
+  return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f &&
+         std::fabs(a.w - b.w) < 0.01f && std::fabs(a.h - b.h) < 0.01f;
 }
 
 void ExpectRectNear(const Rect& actual, const Rect& expected) {
@@ -139,7 +140,9 @@ struct Quad {
 };
 
 std::vector<Quad> Quads(const DrawItem& item, const TextureInfo& texture) {
-  auto texel = [&](const DrawVertex& v) { return Vec2{v.uv.x * texture.width, v.uv.y * texture.height}; };
+  auto texel = [&](const DrawVertex& v) {
+    return Vec2{v.uv.x * texture.width, v.uv.y * texture.height};
+  };
   std::vector<Quad> quads;
   for (size_t i = 0; i + 6 <= item.vertices.size(); i += 6) {
     const DrawVertex* first = item.vertices.data() + i;
@@ -147,8 +150,10 @@ std::vector<Quad> Quads(const DrawItem& item, const TextureInfo& texture) {
     // Each point shows the texel at the same place in the piece: left edge the left column,
     // top edge the top row.
     for (const DrawVertex* v = first; v != first + 6; ++v) {
-      EXPECT_NEAR((v->position.x - q.at.x) / q.at.w, (texel(*v).x - q.texels.x) / q.texels.w, 1e-4f);
-      EXPECT_NEAR((v->position.y - q.at.y) / q.at.h, 1 - (texel(*v).y - q.texels.y) / q.texels.h, 1e-4f);
+      EXPECT_NEAR((v->position.x - q.at.x) / q.at.w, (texel(*v).x - q.texels.x) / q.texels.w,
+                  1e-4f);
+      EXPECT_NEAR((v->position.y - q.at.y) / q.at.h, 1 - (texel(*v).y - q.texels.y) / q.texels.h,
+                  1e-4f);
     }
     quads.push_back(q);
   }
@@ -176,7 +181,11 @@ TEST(Image, SlicedKeepsItsCornersAndStretchesEdgesAndCentre) {
            // 15 wide is half of left + right: both corners at half their width, no middle column.
            Case{"narrow", {15, 70}, true, {-7.5f, -2.5f, -2.5f, 7.5f}, {-35, -30, 5, 35}},
            // 20 high of 35: bottom and top shrink to 20/35 of 5 and 30, no middle row.
-           Case{"short", {300, 20}, true, {-150, -140, 130, 150}, {-10, -10 + 100 / 35.f, 10 - 600 / 35.f, 10}},
+           Case{"short",
+                {300, 20},
+                true,
+                {-150, -140, 130, 150},
+                {-10, -10 + 100 / 35.f, 10 - 600 / 35.f, 10}},
        }) {
     SCOPED_TRACE(c.what);
     UiWorld ui;
@@ -193,15 +202,18 @@ TEST(Image, SlicedKeepsItsCornersAndStretchesEdgesAndCentre) {
     size_t expected = 0;
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 3; ++column) {
-        Rect at{c.xs[column], c.ys[row], c.xs[column + 1] - c.xs[column], c.ys[row + 1] - c.ys[row]};
+        Rect at{c.xs[column], c.ys[row], c.xs[column + 1] - c.xs[column],
+                c.ys[row + 1] - c.ys[row]};
         bool drawn = at.w > 0.01f && at.h > 0.01f && (c.fillCenter || row != 1 || column != 1);
-        auto q = std::find_if(quads.begin(), quads.end(), [&](const Quad& q) { return Near(q.at, at); });
+        auto q =
+            std::find_if(quads.begin(), quads.end(), [&](const Quad& q) { return Near(q.at, at); });
         SCOPED_TRACE(testing::Message() << "column " << column << " row " << row);
         EXPECT_EQ(q != quads.end(), drawn);
         if (!drawn || q == quads.end()) continue;
         ++expected;
-        ExpectRectNear(q->texels, {columns[column], rows[row + 1], columns[column + 1] - columns[column],
-                                   rows[row] - rows[row + 1]});
+        ExpectRectNear(q->texels,
+                       {columns[column], rows[row + 1], columns[column + 1] - columns[column],
+                        rows[row] - rows[row + 1]});
       }
     EXPECT_EQ(quads.size(), expected);
   }
@@ -223,16 +235,19 @@ TEST(Image, SceneFileReadsTheSlicedFields) {
     const char* fields;
     const char* error;  // part of the one problem reported, or nothing
   };
-  for (const Case& c : {Case{R"("imageType": "sliced", "border": [24, 30, 12, 28], "fillCenter": false)", nullptr},
-                        Case{R"("imageType": "sliced", "border": [24, 30, 12])", "border: expected [left, right, top, bottom]"},
-                        Case{R"("imageType": "nine")", "expected one of simple, filled, sliced, found nine"}}) {
+  for (const Case& c :
+       {Case{R"("imageType": "sliced", "border": [24, 30, 12, 28], "fillCenter": false)", nullptr},
+        Case{R"("imageType": "sliced", "border": [24, 30, 12])",
+             "border: expected [left, right, top, bottom]"},
+        Case{R"("imageType": "nine")", "expected one of simple, filled, sliced, found nine"}}) {
     SCOPED_TRACE(c.fields);
     UiWorld ui;
     ComponentTypes types;
     AddEngineTypes(types);
     std::vector<std::string> errors;
-    auto scene = nlohmann::json::parse(std::string(R"({"objects": [{"name": "window", "components": [{"type": "Image", )") +
-                                       c.fields + "}]}]}");
+    auto scene = nlohmann::json::parse(
+        std::string(R"({"objects": [{"name": "window", "components": [{"type": "Image", )") +
+        c.fields + "}]}]}");
     bool built = BuildScene(ui.world(), scene, types, "scene.json", errors);
     if (c.error) {
       EXPECT_FALSE(built);

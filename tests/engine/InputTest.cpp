@@ -1,3 +1,5 @@
+#include "engine/Input.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "engine/Input.h"
 
 namespace engine {
 namespace {

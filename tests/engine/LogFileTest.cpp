@@ -1,15 +1,15 @@
+#include "engine/Log.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
-#include "engine/Log.h"
 
 namespace engine {
 namespace {

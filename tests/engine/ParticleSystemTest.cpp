@@ -1,3 +1,5 @@
+#include "engine/fx/ParticleSystem.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "engine/fx/ParticleSystem.h"
 
 namespace engine {
 namespace {

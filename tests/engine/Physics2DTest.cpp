@@ -1,9 +1,10 @@
+#include "engine/ui/Physics2D.h"
+
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/CircleCollider2D.h"
-#include "engine/ui/Physics2D.h"
 
 namespace engine {
 namespace {

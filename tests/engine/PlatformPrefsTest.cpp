@@ -1,3 +1,5 @@
+#include "engine/PlatformPrefs.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,14 +9,14 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/Crc32.h"
-#include "engine/PlatformPrefs.h"
 #include "engine/PosixFileOps.h"
 #include "engine/PrefsFormat.h"
 

@@ -1,3 +1,5 @@
+#include "engine/Random.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,8 +7,6 @@
 #include <climits>
 #include <map>
 #include <vector>
-
-#include "engine/Random.h"
 
 namespace engine {
 namespace {

@@ -30,7 +30,8 @@ class Board : public engine::Behaviour<Board> {
     engine::Link(config, links, "pin", pin);
     engine::LinkRequired(config, links, "needed", needed, "the board needs its pin");
     engine::LinkAll(config, links, "pair", pair);
-    engine::LinkAllRequired(config, links, "sides", sides, "expected the left side, then the right side");
+    engine::LinkAllRequired(config, links, "sides", sides,
+                            "expected the left side, then the right side");
     named = engine::LinkEach(config, links, "each", each);
   }
 };
@@ -43,15 +44,18 @@ engine::Platform MakePlatform(engine::WallClock* clock) {
 
 class SceneFieldsTest : public ::testing::Test {
  protected:
-  SceneFieldsTest() : clock_(engine::ToTicks({2026, 1, 5, 9, 0, 0})), world_(MakePlatform(&clock_)) {
+  SceneFieldsTest()
+      : clock_(engine::ToTicks({2026, 1, 5, 9, 0, 0})), world_(MakePlatform(&clock_)) {
     types_.Add<Pin>("Pin");
     types_.Add<Board>("Board");
   }
   // Builds a scene of objects a, b and c and a board configured with `fields`.
   bool Build(const std::string& fields) {
     errors_.clear();
-    const std::string json = R"({"objects": [{"name": "a"}, {"name": "b"}, {"name": "c", "components": [{"type": "Pin"}]},
-      {"name": "board", "components": [{"type": "Board", )" + fields + "}]}]}";
+    const std::string json =
+        R"({"objects": [{"name": "a"}, {"name": "b"}, {"name": "c", "components": [{"type": "Pin"}]},
+      {"name": "board", "components": [{"type": "Board", )" +
+        fields + "}]}]}";
     return engine::BuildScene(world_, nlohmann::json::parse(json), types_, "scene.json", errors_);
   }
   Board* board() { return world_.Find("board")->GetComponent<Board>(); }
@@ -64,7 +68,8 @@ class SceneFieldsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SceneFieldsTest, LinksObjectsComponentsAndListsInTheirOrder) {
-  ASSERT_TRUE(Build(R"("one": "b", "pin": "c", "needed": "a", "pair": ["b", "a"], "sides": ["a", "b"],
+  ASSERT_TRUE(
+      Build(R"("one": "b", "pin": "c", "needed": "a", "pair": ["b", "a"], "sides": ["a", "b"],
                        "each": ["c", "a", "b"])"))
       << errors_.front();
   Board* b = board();

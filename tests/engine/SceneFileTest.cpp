@@ -21,7 +21,8 @@ class Sign : public engine::Behaviour<Sign> {
     std::string targetName;
     config.Read("target", targetName);
     if (!targetName.empty())
-      links.Object(targetName, [this](engine::GameObject* o) { target = o; }, config.where());
+      links.Object(
+          targetName, [this](engine::GameObject* o) { target = o; }, config.where());
   }
   void Awake() override { awokeConfigured = count != 0; }
 };
@@ -57,7 +58,8 @@ TEST_F(SceneFileTest, BuildsObjectsChildrenTemplatesAndLinks) {
         {"name": "label", "position": [10, -20], "components": [{"type": "Sign", "count": 3, "text": "こんにちは", "target": "Canvas/hidden"}]},
         {"name": "hidden", "active": false}
       ]}
-    ]})")) << errors_.front();
+    ]})"))
+      << errors_.front();
   engine::GameObject* label = world_.Find("label");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->localPosition, (engine::Vec3{10, -20, 0}));

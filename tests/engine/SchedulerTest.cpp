@@ -1,3 +1,5 @@
+#include "engine/Scheduler.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 
 #include "LifecycleProbe.h"
 #include "WorldFixture.h"
-#include "engine/Scheduler.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,11 @@
+#include "engine/ui/ScrollRect.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "UiWorld.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 

@@ -1,7 +1,8 @@
+#include "engine/ui/Scrollbar.h"
+
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
-#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/Settings.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/PosixFileOps.h"
-#include "engine/Settings.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,11 @@
+#include "engine/ui/Slider.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "UiWorld.h"
-#include "engine/ui/Slider.h"
 
 namespace engine {
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/fx/SpriteAnimation.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 
 #include "LogCapture.h"
 #include "WorldFixture.h"
-#include "engine/fx/SpriteAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 

@@ -1,9 +1,10 @@
+#include "engine/ui/SpriteRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "UiWorld.h"
-#include "engine/ui/SpriteRenderer.h"
 
 namespace engine {
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/ui/TextLayout.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/TextMeasurer.h"
-#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,10 @@
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "UiWorld.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/Tweens.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 
 #include "LifecycleProbe.h"
 #include "WorldFixture.h"
-#include "engine/Tweens.h"
 
 namespace engine {
 namespace {

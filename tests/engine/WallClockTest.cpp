@@ -1,10 +1,11 @@
+#include "engine/WallClock.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 
 #include "LogCapture.h"
-#include "engine/WallClock.h"
 
 namespace engine {
 namespace {
@@ -92,7 +93,8 @@ TEST(WallClockTest, SimulatedClockStopsAtTheEndsOfTheCalendar) {
   SimulatedWallClock clock(std::numeric_limits<Ticks>::max());
   EXPECT_EQ(clock.Now(), kLastTick);
   clock.AdvanceSeconds(-1);
-  EXPECT_EQ(clock.Now(), kLastTick - kTicksPerSecond) << "from the end the clock goes back as usual";
+  EXPECT_EQ(clock.Now(), kLastTick - kTicksPerSecond)
+      << "from the end the clock goes back as usual";
   clock.AdvanceSeconds(std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(clock.Now(), kLastTick - kTicksPerSecond) << "no number, no move";
   clock.Set(-1);

@@ -1,3 +1,5 @@
+#include "engine/World.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include "LifecycleProbe.h"
 #include "WorldFixture.h"
 #include "engine/CloneMap.h"
-#include "engine/World.h"
 
 namespace engine {
 namespace {

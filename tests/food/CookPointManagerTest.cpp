@@ -1,4 +1,7 @@
+#include "food/cookPointManager.h"
+
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/CoreWorld.h"
@@ -7,7 +10,6 @@
 #include "core/TimeManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "food/cookPointManager.h"
 
 namespace {
 
@@ -130,7 +132,8 @@ TEST_F(CookPointManagerTest, StoredPoints) {
     int storedMax, storedNow;  // -1: the key is missing
     int lifeMax, lifeNow;
   };
-  for (const Case& c : {Case{20, 7, 20, 7}, Case{50, 50, 44, 44}, Case{-1, -1, 15, 15}, Case{0, 3, 15, 3}}) {
+  for (const Case& c :
+       {Case{20, 7, 20, 7}, Case{50, 50, 44, 44}, Case{-1, -1, 15, 15}, Case{0, 3, 15, 3}}) {
     SCOPED_TRACE(c.storedMax);
     Restart();
     if (c.storedMax >= 0) store().SetInt("lifeMax", c.storedMax);
@@ -180,7 +183,8 @@ TEST_F(CookPointManagerTest, ManySpansAtOnceEndAsThatManySingleSpans) {
         c->nowTime = 7;
       }
       points_->gameObject()->SendMessage(ExecManager::kExecFromLoadMany, spans);
-      for (int i = 0; i < std::min(spans, 30); ++i) single->gameObject()->SendMessage(ExecManager::kExecFromLoad);
+      for (int i = 0; i < std::min(spans, 30); ++i)
+        single->gameObject()->SendMessage(ExecManager::kExecFromLoad);
       EXPECT_EQ(points_->lifeNow, single->lifeNow);
       EXPECT_EQ(points_->nowTime, single->nowTime);
     }

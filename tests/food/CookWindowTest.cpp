@@ -1,10 +1,11 @@
+#include "food/cookWindow.h"
+
 #include <gtest/gtest.h>
 
 #include "FoodWindowWorld.h"
 #include "core/ClassWide.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "food/cookWindow.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ class CookWindowTest : public FoodWindowWorld {
     points_->lifeNow = 2;
   }
   engine::GameObject* CookButtonOf(int id) { return Row(id)->FindChild("foodNodeCook"); }
-  engine::Button* WindowButton() { return world().Find("cookWindowCook")->GetComponent<engine::Button>(); }
+  engine::Button* WindowButton() {
+    return world().Find("cookWindowCook")->GetComponent<engine::Button>();
+  }
   std::vector<int> Queued() {
     engine::GameObject* queue = world().Find(foodTimer::kObjectName);
     return queue ? queue->GetComponent<foodTimer>()->stack : std::vector<int>{};
@@ -67,7 +70,8 @@ TEST_F(CookWindowTest, OrderWithExactlyEnoughSpendsItAllAndClosesBothWindows) {
     OpenList();
     Tap(CookButtonOf(kSalmon));
     ASSERT_EQ(Count(cookWindow::kCopyName), 1);
-    EXPECT_EQ(world().Find(cookWindow::kCopyName)->GetComponent<cookWindow>()->GetFoodID(), kSalmon);
+    EXPECT_EQ(world().Find(cookWindow::kCopyName)->GetComponent<cookWindow>()->GetFoodID(),
+              kSalmon);
     EXPECT_TRUE(WindowButton()->interactable);
     Clicks();
 
@@ -131,8 +135,9 @@ TEST_F(CookWindowTest, RowButtonOpensTheWindowOnlyWhenTheOrderCouldGoThrough) {
     int money;
     const char* notice;  // nullptr: the window opens
   };
-  for (const Case& c : {Case{"no room", true, 20, "CreateNoSpaceInfo"}, Case{"no money", false, 19, "CreateNoMoneyInfo"},
-                        Case{"enough", false, 20, nullptr}}) {
+  for (const Case& c :
+       {Case{"no room", true, 20, "CreateNoSpaceInfo"},
+        Case{"no money", false, 19, "CreateNoMoneyInfo"}, Case{"enough", false, 20, nullptr}}) {
     SCOPED_TRACE(c.what);
     Restart();
     Build();
@@ -146,7 +151,8 @@ TEST_F(CookWindowTest, RowButtonOpensTheWindowOnlyWhenTheOrderCouldGoThrough) {
     Clicks();
     Tap(CookButtonOf(kSalmon));
     EXPECT_EQ(Count(cookWindow::kCopyName), c.notice ? 0 : 1);
-    EXPECT_EQ(notices_->received, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_EQ(notices_->received,
+              c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
     EXPECT_EQ(Clicks(), std::vector<std::string>{c.notice ? "BUTTON_CANCEL" : "BUTTON_OK"});
     // The list stays open behind.
     EXPECT_EQ(classWide(world()).gameManager.windowOpen, 1);
@@ -159,8 +165,10 @@ TEST_F(CookWindowTest, CloseButtonAndBackKeyCloseOnlyTheCookWindow) {
     SCOPED_TRACE(back);
     OpenCookWindow(kSalmon);
     Clicks();
-    if (back) Back();
-    else Tap("cookWindowClose");
+    if (back)
+      Back();
+    else
+      Tap("cookWindowClose");
     Run(1);
     EXPECT_EQ(Count(cookWindow::kCopyName), 0);
     EXPECT_EQ(Clicks(), std::vector<std::string>{"BUTTON_CANCEL"});

@@ -29,7 +29,8 @@ TEST_F(FoodData, EveryDishIsWellFormed) {
     const foodManager::PARAM& d = dishes_[static_cast<size_t>(i)];
     SCOPED_TRACE(d.name);
     EXPECT_EQ(d.ID, i);
-    EXPECT_TRUE(names.insert(d.name).second) << "a second dish of this name could never be a base dish";
+    EXPECT_TRUE(names.insert(d.name).second)
+        << "a second dish of this name could never be a base dish";
     EXPECT_GE(d.rank, 0);
     EXPECT_LE(d.rank, 4);
     EXPECT_GE(d.foodType, 0);
@@ -45,17 +46,21 @@ TEST_F(FoodData, EveryDishIsWellFormed) {
 
 TEST_F(FoodData, EveryDishCanBeReachedFromTheDishesOpenAtTheStart) {
   std::vector<bool> open(foodManager::FOODMAX);
-  for (int i = 0; i < foodManager::FOODMAX; ++i) open[static_cast<size_t>(i)] = dishes_[static_cast<size_t>(i)].canCook;
+  for (int i = 0; i < foodManager::FOODMAX; ++i)
+    open[static_cast<size_t>(i)] = dishes_[static_cast<size_t>(i)].canCook;
   // Opening follows base dishes; a loop of bases would leave its dishes shut.
   for (bool grew = true; grew;) {
     grew = false;
     for (int i = 0; i < foodManager::FOODMAX; ++i) {
       const foodManager::PARAM& d = dishes_[static_cast<size_t>(i)];
-      if (open[static_cast<size_t>(i)] || d.baseFoodID < 0 || !open[static_cast<size_t>(d.baseFoodID)]) continue;
+      if (open[static_cast<size_t>(i)] || d.baseFoodID < 0 ||
+          !open[static_cast<size_t>(d.baseFoodID)])
+        continue;
       open[static_cast<size_t>(i)] = grew = true;
     }
   }
-  for (int i = 0; i < foodManager::FOODMAX; ++i) EXPECT_TRUE(open[static_cast<size_t>(i)]) << dishes_[static_cast<size_t>(i)].name;
+  for (int i = 0; i < foodManager::FOODMAX; ++i)
+    EXPECT_TRUE(open[static_cast<size_t>(i)]) << dishes_[static_cast<size_t>(i)].name;
 }
 
 TEST_F(FoodData, TheLevelTableHasAStepForEveryLevelBelowTheTop) {
@@ -66,7 +71,8 @@ TEST_F(FoodData, TheLevelTableHasAStepForEveryLevelBelowTheTop) {
   auto levels = foodManager::ReadLevelUpValue(*sheet, &error);
   ASSERT_TRUE(levels) << error;
   // Steps never get smaller, so a higher level never comes faster than a lower one.
-  for (size_t level = 2; level < levels->size(); ++level) EXPECT_GE((*levels)[level], (*levels)[level - 1]) << level;
+  for (size_t level = 2; level < levels->size(); ++level)
+    EXPECT_GE((*levels)[level], (*levels)[level - 1]) << level;
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
+#include "food/foodManager.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "core/CoreWorld.h"
 #include "core/PreferenceStore.h"
 #include "engine/DataSheet.h"
-#include "food/foodManager.h"
 
 namespace {
 
@@ -22,10 +24,10 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // Dishes of the real sheet the tests lean on.
-constexpr int kOnigiri = 0;        // open at the start; 漬物 at Lv3, 卵焼き at Lv4, 焼きおにぎり at Lv5
-constexpr int kTsukemono = 29;     // opens at おにぎり Lv3
-constexpr int kTamagoyaki = 31;    // opens at おにぎり Lv4
-constexpr int kYakiOnigiri = 1;    // opens at おにぎり Lv5
+constexpr int kOnigiri = 0;  // open at the start; 漬物 at Lv3, 卵焼き at Lv4, 焼きおにぎり at Lv5
+constexpr int kTsukemono = 29;   // opens at おにぎり Lv3
+constexpr int kTamagoyaki = 31;  // opens at おにぎり Lv4
+constexpr int kYakiOnigiri = 1;  // opens at おにぎり Lv5
 
 // The catalogue on the real sheets (copied into the world's own runtime folder, where a test
 // may replace them), with a notice board that writes down what it is told.
@@ -48,7 +50,8 @@ class FoodManagerTest : public CoreWorld {
       log.numbers = {foodManager::kEntryLevelUpInfo, foodManager::kEntryAddFoodInfo};
     });
     mark_ = Object("foodNewMark");
-    auto* food = Add<foodManager>("foodManager", [this](foodManager& f) { f.newMarkMenuIcon = mark_; });
+    auto* food =
+        Add<foodManager>("foodManager", [this](foodManager& f) { f.newMarkMenuIcon = mark_; });
     food->Load();
     Run(1);
     return *food;
@@ -99,8 +102,9 @@ TEST_F(FoodManagerTest, EachLevelUpNoticeIsFollowedByTheUnlocksItCauses) {
   food.AddFoodExp(kOnigiri, false);
   EXPECT_EQ(food.GetLevel(kOnigiri), 4);
   EXPECT_EQ(food.GetXP(kOnigiri), 0);
-  EXPECT_EQ(notices_->received, (std::vector<std::string>{"EntryLevelUpInfo:0", "EntryAddFoodInfo:29",
-                                                          "EntryLevelUpInfo:0", "EntryAddFoodInfo:31"}));
+  EXPECT_EQ(notices_->received,
+            (std::vector<std::string>{"EntryLevelUpInfo:0", "EntryAddFoodInfo:29",
+                                      "EntryLevelUpInfo:0", "EntryAddFoodInfo:31"}));
   EXPECT_TRUE(food.canCook(kTsukemono) && food.isNew(kTsukemono));
   EXPECT_TRUE(food.canCook(kTamagoyaki) && food.isNew(kTamagoyaki));
   EXPECT_FALSE(food.canCook(kYakiOnigiri));
@@ -116,7 +120,8 @@ TEST_F(FoodManagerTest, ADishOpensOnceAndOrderingItClearsTheMark) {
   EXPECT_FALSE(mark_->activeSelf());
   notices_->received.clear();
   for (int batch = 0; batch < 3; ++batch) food.AddFoodExp(kOnigiri, false);  // to Lv4
-  EXPECT_EQ(notices_->received, (std::vector<std::string>{"EntryLevelUpInfo:0", "EntryAddFoodInfo:31"}));
+  EXPECT_EQ(notices_->received,
+            (std::vector<std::string>{"EntryLevelUpInfo:0", "EntryAddFoodInfo:31"}));
   EXPECT_FALSE(food.isNew(kTsukemono));
 }
 
@@ -146,10 +151,12 @@ TEST_F(FoodManagerTest, TypeFilterOfTheDishList) {
     int filter;
     std::vector<bool> passes;
   };
-  for (const Case& c : {Case{0, {1, 0, 0, 0, 0, 0}}, Case{1, {0, 1, 0, 0, 0, 0}}, Case{2, {0, 0, 1, 0, 0, 0}},
-                        Case{5, {0, 0, 0, 1, 1, 1}}, Case{6, {1, 1, 1, 1, 1, 1}}}) {
+  for (const Case& c :
+       {Case{0, {1, 0, 0, 0, 0, 0}}, Case{1, {0, 1, 0, 0, 0, 0}}, Case{2, {0, 0, 1, 0, 0, 0}},
+        Case{5, {0, 0, 0, 1, 1, 1}}, Case{6, {1, 1, 1, 1, 1, 1}}}) {
     SCOPED_TRACE(c.filter);
-    for (int t = 0; t < 6; ++t) EXPECT_EQ(food.canFitFood(dishes[t], c.filter), c.passes[t]) << dishes[t];
+    for (int t = 0; t < 6; ++t)
+      EXPECT_EQ(food.canFitFood(dishes[t], c.filter), c.passes[t]) << dishes[t];
   }
   for (int filter : {3, 4, 7, -1}) {
     SCOPED_TRACE(filter);
@@ -213,12 +220,12 @@ TEST_F(FoodManagerTest, ProgressSurvivesARestartUnderItsKeys) {
 }
 
 TEST_F(FoodManagerTest, ADamagedStoreLoadsWhatItCanAndKeepsEarnedDishes) {
-  store().SetInt("foodParamLevel0", 99);           // lowered to the top
+  store().SetInt("foodParamLevel0", 99);            // lowered to the top
   store().SetString("foodParamCanCook29", "yes?");  // おにぎり is far past Lv3
   store().SetString("foodParamCanCook1", "True");
   store().SetString("foodParamIsNew1", "True");
-  store().SetString("foodParamLevel12", "seven");   // not an int
-  store().SetInt("foodParamXP12", 5000);            // above the cap
+  store().SetString("foodParamLevel12", "seven");  // not an int
+  store().SetInt("foodParamXP12", 5000);           // above the cap
   foodManager& food = Catalogue();
   EXPECT_EQ(food.GetLevel(kOnigiri), 20);
   EXPECT_TRUE(food.canCook(kTsukemono));
@@ -257,15 +264,19 @@ TEST(FoodSheetLoader, NamesTheFileRowAndColumnOfABrokenCell) {
   };
   for (const Case& c : {
            Case{"param-missing-column.tsv", "param-missing-column.tsv: no column 'NEED_LVL'"},
-           Case{"param-bad-number.tsv", "param-bad-number.tsv:4: column 'COST': not an integer: '三十'"},
-           Case{"param-unknown-base.tsv", "param-unknown-base.tsv:4: column 'NEED_FOOD': 'カツカレー' names no dish"},
-           Case{"param-unknown-type.tsv", "param-unknown-type.tsv:4: column 'TYPE': 'デザート' is not a dish type"},
+           Case{"param-bad-number.tsv",
+                "param-bad-number.tsv:4: column 'COST': not an integer: '三十'"},
+           Case{"param-unknown-base.tsv",
+                "param-unknown-base.tsv:4: column 'NEED_FOOD': 'カツカレー' names no dish"},
+           Case{"param-unknown-type.tsv",
+                "param-unknown-type.tsv:4: column 'TYPE': 'デザート' is not a dish type"},
            Case{"param-bad-rank.tsv", "param-bad-rank.tsv:4: column 'RANK': rank 6 is not 1..5"},
            Case{"param-short.tsv", "param-short.tsv: expected 64 dish rows, found 3"},
        }) {
     SCOPED_TRACE(c.fixture);
     std::string error;
-    auto sheet = engine::DataSheet::Parse(ReadFile(fs::path(DINER_FIXTURES) / "food" / c.fixture), c.fixture, &error);
+    auto sheet = engine::DataSheet::Parse(ReadFile(fs::path(DINER_FIXTURES) / "food" / c.fixture),
+                                          c.fixture, &error);
     ASSERT_TRUE(sheet) << error;
     EXPECT_FALSE(foodManager::ReadFoodParam(*sheet, &error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
@@ -274,11 +285,13 @@ TEST(FoodSheetLoader, NamesTheFileRowAndColumnOfABrokenCell) {
 
 TEST(FoodSheetLoader, RejectsALevelTableWithAStepOfNoExperience) {
   std::string error;
-  auto sheet = engine::DataSheet::Parse(ReadFile(fs::path(DINER_FIXTURES) / "food" / "level-zero-step.tsv"),
-                                        "level-zero-step.tsv", &error);
+  auto sheet =
+      engine::DataSheet::Parse(ReadFile(fs::path(DINER_FIXTURES) / "food" / "level-zero-step.tsv"),
+                               "level-zero-step.tsv", &error);
   ASSERT_TRUE(sheet) << error;
   EXPECT_FALSE(foodManager::ReadLevelUpValue(*sheet, &error));
-  EXPECT_NE(error.find("level-zero-step.tsv:10: column 'levelUpValue': must be at least 1"), std::string::npos)
+  EXPECT_NE(error.find("level-zero-step.tsv:10: column 'levelUpValue': must be at least 1"),
+            std::string::npos)
       << error;
 }
 

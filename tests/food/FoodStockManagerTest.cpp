@@ -81,7 +81,8 @@ TEST_F(FoodStockManagerTest, BatchesJoinTheirDishAndFillEmptySlotsFromTheFirst) 
   stock_->AddStock(kRice);
   stock_->AddStock(kMain);
   stock_->AddStock(kRice);
-  EXPECT_EQ(Snapshot()["stock"], nlohmann::json::parse(R"([{"slot": 0, "foodID": 0, "foodNum": 6, "reserveNum": 0},
+  EXPECT_EQ(Snapshot()["stock"],
+            nlohmann::json::parse(R"([{"slot": 0, "foodID": 0, "foodNum": 6, "reserveNum": 0},
                                                            {"slot": 1, "foodID": 12, "foodNum": 3, "reserveNum": 0}])"));
   engine::GameObject* second = stock_->stockObjList[1].get();
   EXPECT_EQ(second->parent(), world().Find(foodStockManager::kCounterDishes));
@@ -155,16 +156,36 @@ TEST_F(FoodStockManagerTest, CustomerOrdersWhatTheStoryNeedsThenFavouritesThenBy
   };
   const Ordered none{-1, -1, -1};
   const Case cases[] = {
-      {"the story's dish over a favourite", {{kMain, 0}, {kSide, 0}}, {kSide, {kMain, -1, -1}, false}, none, kSide},
-      {"a fully promised dish is skipped", {{kMain, 3}, {kSide, 0}}, {kMain, {kSide, -1, -1}, false}, none, kSide},
-      {"a favourite over the rice", {{kRice, 0}, {kSide, 0}}, {-1, {-1, kSide, -1}, false}, none, kSide},
+      {"the story's dish over a favourite",
+       {{kMain, 0}, {kSide, 0}},
+       {kSide, {kMain, -1, -1}, false},
+       none,
+       kSide},
+      {"a fully promised dish is skipped",
+       {{kMain, 3}, {kSide, 0}},
+       {kMain, {kSide, -1, -1}, false},
+       none,
+       kSide},
+      {"a favourite over the rice",
+       {{kRice, 0}, {kSide, 0}},
+       {-1, {-1, kSide, -1}, false},
+       none,
+       kSide},
       {"rice before mains", {{kMain, 0}, {kRice, 0}}, {}, none, kRice},
       {"one rice a visit", {{kRice, 0}, {kMain, 0}}, {}, {kRice, -1, -1}, kMain},
       {"a side dish rules out drinks", {{kDrink, 0}, {kRice, 0}}, {}, {kSide, kRice, -1}, -1},
       {"a drink rules out the others", {{kOther, 0}, {kMain, 0}}, {}, {kDrink, kMain, -1}, -1},
       {"no alcohol for a child", {{kSake, 0}, {kRice, 0}}, {-1, {}, true}, {kRice, -1, -1}, -1},
-      {"alcohol for a grown-up", {{kSake, 0}, {kRice, 0}}, {-1, {-1, -1, -1}, false}, {kRice, -1, -1}, kSake},
-      {"a child's favourite is not filtered", {{kSake, 0}, {kRice, 0}}, {-1, {kSake, -1, -1}, true}, none, kSake},
+      {"alcohol for a grown-up",
+       {{kSake, 0}, {kRice, 0}},
+       {-1, {-1, -1, -1}, false},
+       {kRice, -1, -1},
+       kSake},
+      {"a child's favourite is not filtered",
+       {{kSake, 0}, {kRice, 0}},
+       {-1, {kSake, -1, -1}, true},
+       none,
+       kSake},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,7 +209,8 @@ TEST_F(FoodStockManagerTest, QuittingWithStockAndQueueRestoresBoth) {
   StartAgain();
   stock_->Load();
   // Reservations start again from none: restored customers make theirs anew.
-  EXPECT_EQ(Snapshot()["stock"], nlohmann::json::parse(R"([{"slot": 0, "foodID": 0, "foodNum": 7, "reserveNum": 0}])"));
+  EXPECT_EQ(Snapshot()["stock"],
+            nlohmann::json::parse(R"([{"slot": 0, "foodID": 0, "foodNum": 7, "reserveNum": 0}])"));
   nlohmann::json cooking = Snapshot()["cooking"];
   EXPECT_EQ(cooking["queue"], nlohmann::json::parse("[0, 12]"));
   EXPECT_NEAR(cooking["cookTime"].get<float>(), 4, 0.01);
@@ -225,7 +247,10 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
          set("isFoodTimer", 1);
          set("foodTimerStackCount", 0);
        },
-       true, {}, {}, nullptr},
+       true,
+       {},
+       {},
+       nullptr},
       {"a count past the saved batches",
        [&] {
          set("isFoodTimer", 1);
@@ -233,7 +258,10 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
          set("foodTimerStack0", kRice);
          set("foodTimerStack1", kMain);
        },
-       true, {kRice, kMain}, {}, "foodTimerStack2"},
+       true,
+       {kRice, kMain},
+       {},
+       "foodTimerStack2"},
       {"a batch of no dish",
        [&] {
          set("isFoodTimer", 1);
@@ -241,7 +269,10 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
          set("foodTimerStack0", 99);
          set("foodTimerStack1", kRice);
        },
-       true, {kRice}, {}, "99"},
+       true,
+       {kRice},
+       {},
+       "99"},
       {"a slot of no dish and one of no portions",
        [&] {
          set("stockFoodID0", 70);
@@ -249,14 +280,20 @@ TEST_F(FoodStockManagerTest, DamagedSaveRestoresWhatCanBeReadAndSaysWhatCannot) 
          set("stockFoodID1", kMain);
          set("stockFoodNum1", 0);
        },
-       false, {}, {}, "ストック 1"},
+       false,
+       {},
+       {},
+       "ストック 1"},
       {"a slot after a damaged one",
        [&] {
          set("stockFoodID0", 70);
          set("stockFoodID1", kMain);
          set("stockFoodNum1", 5);
        },
-       false, {}, {kMain}, "ストック 0"},
+       false,
+       {},
+       {kMain},
+       "ストック 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

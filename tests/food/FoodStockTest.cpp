@@ -24,11 +24,13 @@ TEST_F(FoodStockTest, TapOpensTheCookWindowOrSaysTheSlotIsFull) {
     engine::GameObject* window = world().Find("FoodDetail")->FindChild("cookWindow(Clone)");
     EXPECT_EQ(window != nullptr, c.opens);
     if (window) {
-      EXPECT_EQ(window->GetComponent<MessageLog>()->received, std::vector<std::string>{"SetFoodID:0"});
+      EXPECT_EQ(window->GetComponent<MessageLog>()->received,
+                std::vector<std::string>{"SetFoodID:0"});
     }
     EXPECT_EQ(notices_->received.empty(), c.opens);
     if (!c.opens) {
-      EXPECT_EQ(notices_->received, std::vector<std::string>{"CreateErrorInfo:これ以上ストックできません！"});
+      EXPECT_EQ(notices_->received,
+                std::vector<std::string>{"CreateErrorInfo:これ以上ストックできません！"});
     }
     // The window then refuses the order: the look-ahead wants 96 + 3 below 99.
     EXPECT_FALSE(stock_->canStock(kRice));
@@ -56,7 +58,8 @@ TEST_F(FoodStockTest, MirrorItemsShowTheOccupiedSlotsPackedFromTheFirst) {
     engine::GameObject* item = Object("mirror" + std::to_string(index));
     item->AddComponent<engine::Image>();
     engine::GameObject* bg = Object("mirrorBg" + std::to_string(index), item);
-    engine::Text* label = Object("mirrorNum" + std::to_string(index), bg)->AddComponent<engine::Text>();
+    engine::Text* label =
+        Object("mirrorNum" + std::to_string(index), bg)->AddComponent<engine::Text>();
     items.push_back(item->AddComponentConfigured<foodStockList>([&](foodStockList& l) {
       l.index = index;
       l.bg = bg;

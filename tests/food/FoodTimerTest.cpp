@@ -37,7 +37,8 @@ TEST_F(FoodTimerTest, BatchTimeCountsPlayOnlyAndHurryShortensIt) {
   for (const Case& c : {Case{0, 0, 20}, Case{10, 0, 30}, Case{0, 10, 15}}) {
     SCOPED_TRACE(c.finishesAt);
     stock_->Stack(kRice, false);
-    for (int i = 0; i < c.hurries; ++i) world().Find(foodTimer::kObjectName)->SendMessage("HurryUp");
+    for (int i = 0; i < c.hurries; ++i)
+      world().Find(foodTimer::kObjectName)->SendMessage("HurryUp");
     classWide(world()).gameManager.windowOpen = 1;
     Play(c.windowSeconds);
     classWide(world()).gameManager.windowOpen = 0;

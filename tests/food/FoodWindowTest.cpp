@@ -1,3 +1,5 @@
+#include "food/foodWindow.h"
+
 #include <gtest/gtest.h>
 
 #include "FoodWindowWorld.h"
@@ -7,15 +9,14 @@
 #include "food/foodFilter.h"
 #include "food/foodInfomation.h"
 #include "food/foodStockList.h"
-#include "food/foodWindow.h"
 
 namespace {
 
 using FOODTYPE = foodManager::FOODTYPE;
 
-constexpr int kRiceBall = 0;      // おにぎり, unlocked from the start
-constexpr int kGrilledBall = 1;   // 焼きおにぎり: おにぎり at Lv5 unlocks it
-constexpr int kSalmon = 12;       // 焼き鮭, unlocked from the start
+constexpr int kRiceBall = 0;     // おにぎり, unlocked from the start
+constexpr int kGrilledBall = 1;  // 焼きおにぎり: おにぎり at Lv5 unlocks it
+constexpr int kSalmon = 12;      // 焼き鮭, unlocked from the start
 
 class FoodWindowTest : public FoodWindowWorld {
  protected:
@@ -74,9 +75,11 @@ TEST_F(FoodWindowTest, RowShowsPriceAndLevelOrWhatUnlocksTheDish) {
   EXPECT_EQ(open->food->GetComponent<engine::Image>()->color, (engine::Color{1, 1, 1, 1}));
 
   foodNode* locked = Node(kGrilledBall);
-  const engine::Component* priceAndLevel[] = {locked->lvlImage.get(), locked->lvlText.get(), locked->nextLvlText.get(),
-                                               locked->costText.get(), locked->lifeText.get()};
-  for (const engine::Component* part : priceAndLevel) EXPECT_FALSE(Shown(part)) << part->gameObject()->name();
+  const engine::Component* priceAndLevel[] = {locked->lvlImage.get(), locked->lvlText.get(),
+                                              locked->nextLvlText.get(), locked->costText.get(),
+                                              locked->lifeText.get()};
+  for (const engine::Component* part : priceAndLevel)
+    EXPECT_FALSE(Shown(part)) << part->gameObject()->name();
   EXPECT_FALSE(locked->cookButton->activeSelf());
   EXPECT_FALSE(locked->newMark->activeSelf());
   EXPECT_EQ(locked->needFoodNameText->text, "おにぎり");
@@ -84,7 +87,8 @@ TEST_F(FoodWindowTest, RowShowsPriceAndLevelOrWhatUnlocksTheDish) {
   EXPECT_EQ(Picture(locked->needFood.get()), "FOOD/food00");
   EXPECT_TRUE(Shown(locked->cantCookText.get()));
   EXPECT_EQ(Picture(locked->gameObject()->GetComponent<engine::Image>()), "UI/row_locked");
-  EXPECT_EQ(locked->food->GetComponent<engine::Image>()->color, (engine::Color{0.4f, 0.4f, 0.4f, 1}));
+  EXPECT_EQ(locked->food->GetComponent<engine::Image>()->color,
+            (engine::Color{0.4f, 0.4f, 0.4f, 1}));
 
   // Unlocked later, the same row takes the open look again.
   Dish(kGrilledBall).canCook = true;
@@ -103,18 +107,23 @@ TEST_F(FoodWindowTest, TabsFilterTheListAndOnlyOneIsOn) {
   };
   for (const Case& c : {Case{"foodFilterMain", {FOODTYPE::MAIN}},
                         Case{"foodFilterEtc", {FOODTYPE::DRINK, FOODTYPE::ALCOHOL, FOODTYPE::ETC}},
-                        Case{"foodFilterAll", {FOODTYPE::NORMAL, FOODTYPE::MAIN, FOODTYPE::SUB, FOODTYPE::DRINK,
-                                               FOODTYPE::ALCOHOL, FOODTYPE::ETC}}}) {
+                        Case{"foodFilterAll",
+                             {FOODTYPE::NORMAL, FOODTYPE::MAIN, FOODTYPE::SUB, FOODTYPE::DRINK,
+                              FOODTYPE::ALCOHOL, FOODTYPE::ETC}}}) {
     SCOPED_TRACE(c.tab);
     Tap(c.tab);
     std::vector<int> rows = ShownRows();
     ASSERT_FALSE(rows.empty());
     for (int id : rows)
-      EXPECT_NE(std::find(c.types.begin(), c.types.end(), static_cast<FOODTYPE>(foods_->GetType(id))), c.types.end()) << id;
+      EXPECT_NE(
+          std::find(c.types.begin(), c.types.end(), static_cast<FOODTYPE>(foods_->GetType(id))),
+          c.types.end())
+          << id;
     for (engine::GameObject* tab : world().FindGameObjectsWithTag(foodFilter::kTag)) {
       foodFilter* filter = tab->GetComponent<foodFilter>();
       EXPECT_EQ(filter->isOn, tab->name() == c.tab) << tab->name();
-      EXPECT_EQ(Picture(tab->GetComponent<engine::Image>()), filter->isOn ? "UI/tab_on" : "UI/tab_off");
+      EXPECT_EQ(Picture(tab->GetComponent<engine::Image>()),
+                filter->isOn ? "UI/tab_on" : "UI/tab_off");
     }
   }
 
@@ -134,7 +143,8 @@ TEST_F(FoodWindowTest, TheFilterSurvivesClosingAndReopeningTheList) {
   OpenList();
   EXPECT_TRUE(Tab("foodFilterMain")->isOn);
   EXPECT_FALSE(Tab("foodFilterAll")->isOn);
-  for (int id : ShownRows()) EXPECT_EQ(static_cast<FOODTYPE>(foods_->GetType(id)), FOODTYPE::MAIN) << id;
+  for (int id : ShownRows())
+    EXPECT_EQ(static_cast<FOODTYPE>(foods_->GetType(id)), FOODTYPE::MAIN) << id;
 }
 
 TEST_F(FoodWindowTest, CompletionMarkAndItsEffectComeOncePerStore) {

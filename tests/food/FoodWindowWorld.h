@@ -80,7 +80,9 @@ class FoodWindowWorld : public CoreWorld {
     Run(1);
     return world().Find("foodList(Clone)");
   }
-  foodListContent* List() { return world().Find("foodListContent")->GetComponent<foodListContent>(); }
+  foodListContent* List() {
+    return world().Find("foodListContent")->GetComponent<foodListContent>();
+  }
   engine::GameObject* Row(int id) { return List()->objList[static_cast<size_t>(id)].get(); }
   // The dishes of the rows shown, top to bottom.
   std::vector<int> ShownRows() {
@@ -95,7 +97,8 @@ class FoodWindowWorld : public CoreWorld {
   }
   // A dish's cook window, as a tap on its row or on its counter slot opens it.
   cookWindow* OpenCookWindow(int id) {
-    engine::GameObject* window = world().Instantiate(CookWindowTemplate(), world().Find("FoodDetail"));
+    engine::GameObject* window =
+        world().Instantiate(CookWindowTemplate(), world().Find("FoodDetail"));
     window->SendMessage(cookWindow::kSetFoodID, id);
     Run(1);
     return window->GetComponent<cookWindow>();
@@ -148,7 +151,9 @@ class FoodWindowWorld : public CoreWorld {
   MessageLog* notices_ = nullptr;
 
  private:
-  engine::GameObject* CookWindowTemplate() { return icon_->gameObject()->GetComponent<TemplateHolder>()->cookWindow.get(); }
+  engine::GameObject* CookWindowTemplate() {
+    return icon_->gameObject()->GetComponent<TemplateHolder>()->cookWindow.get();
+  }
 
   // Holds the cook window's template for the tests (templates are never found by name).
   class TemplateHolder : public engine::Behaviour<TemplateHolder> {
@@ -169,17 +174,20 @@ class FoodWindowWorld : public CoreWorld {
     engine::AddEngineTypes(types);
     AddFoodTypes(types);
     AddPresentationTypes(types);
-    types.Add("TemplateHolder", [](engine::GameObject& o, engine::Config& c, engine::SceneLinks& links) {
-      o.AddComponentConfigured<TemplateHolder>([&](TemplateHolder& h) {
-        std::string name;
-        c.Read("cookWindow", name);
-        links.Object(name, [&h](engine::GameObject* t) { h.cookWindow = t; }, c.where());
-      });
-    });
+    types.Add("TemplateHolder",
+              [](engine::GameObject& o, engine::Config& c, engine::SceneLinks& links) {
+                o.AddComponentConfigured<TemplateHolder>([&](TemplateHolder& h) {
+                  std::string name;
+                  c.Read("cookWindow", name);
+                  links.Object(
+                      name, [&h](engine::GameObject* t) { h.cookWindow = t; }, c.where());
+                });
+              });
     std::vector<std::string> errors;
-    ASSERT_TRUE(engine::BuildScene(world(), {{"21-stock.json", Read("21-stock.json")},
-                                             {"50-foodwindows.json", Read("50-foodwindows.json")},
-                                             {"icon.json", icon}},
+    ASSERT_TRUE(engine::BuildScene(world(),
+                                   {{"21-stock.json", Read("21-stock.json")},
+                                    {"50-foodwindows.json", Read("50-foodwindows.json")},
+                                    {"icon.json", icon}},
                                    types, errors))
         << (errors.empty() ? "" : errors.front());
   }

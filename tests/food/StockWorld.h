@@ -59,7 +59,8 @@ class StockWorld : public CoreWorld {
     Add<localizeManager>("localizeManager");
     Add<SoundManager>("SoundManager");
     grandma_ = Add<MessageLog>("bachan", [](MessageLog& m) { m.plain = {"toCook", "toIdle"}; });
-    notices_ = Add<MessageLog>("infomationManager", [](MessageLog& m) { m.texts = {"CreateErrorInfo"}; });
+    notices_ =
+        Add<MessageLog>("infomationManager", [](MessageLog& m) { m.texts = {"CreateErrorInfo"}; });
     BuildCounter();
     engine::GameObject* manager = world().Find(foodStockManager::kObjectName);
     stock_ = manager ? manager->GetComponent<foodStockManager>() : nullptr;
@@ -116,17 +117,21 @@ class StockWorld : public CoreWorld {
  private:
   // The game's own scene file of the counter, with a stand-in for the cook window's template.
   void BuildCounter() {
-    std::ifstream in(std::filesystem::path(DINER_RUNTIME) / "data" / "scenes" / "main" / "21-stock.json");
+    std::ifstream in(std::filesystem::path(DINER_RUNTIME) / "data" / "scenes" / "main" /
+                     "21-stock.json");
     auto counter = nlohmann::json::parse(in, nullptr, true, true);
-    nlohmann::json window = nlohmann::json::parse(R"({"templates": [{"name": "cookWindow", "components": [{"type": "MessageLog"}]}]})");
+    nlohmann::json window = nlohmann::json::parse(
+        R"({"templates": [{"name": "cookWindow", "components": [{"type": "MessageLog"}]}]})");
     engine::ComponentTypes types;
     engine::AddEngineTypes(types);
     AddFoodTypes(types);
     types.Add("MessageLog", [](engine::GameObject& o, engine::Config&, engine::SceneLinks&) {
-      o.AddComponentConfigured<MessageLog>([](MessageLog& m) { m.numbers = {foodStock::kSetFoodID}; });
+      o.AddComponentConfigured<MessageLog>(
+          [](MessageLog& m) { m.numbers = {foodStock::kSetFoodID}; });
     });
     std::vector<std::string> errors;
-    ASSERT_TRUE(engine::BuildScene(world(), {{"21-stock.json", counter}, {"cookWindow.json", window}}, types, errors))
+    ASSERT_TRUE(engine::BuildScene(
+        world(), {{"21-stock.json", counter}, {"cookWindow.json", window}}, types, errors))
         << (errors.empty() ? "" : errors.front());
   }
 };

@@ -82,7 +82,9 @@ TEST_F(StoredRange, TheKitchenRestoresOnlyWhatItCanUse) {
     store().SetInt("foodTimerStack0", kRice);
     store().SetString("isDoubleXPList0", "False");
   };
-  auto cookTime = [this](float value) { return [=, this] { store().SetFloat("foodTimerCookTime", value); }; };
+  auto cookTime = [this](float value) {
+    return [=, this] { store().SetFloat("foodTimerCookTime", value); };
+  };
   auto queued = [this] { return Queue() ? Queue()->cookTime : -1.0; };
   auto firstSlot = [this] { return stock_->GetFoodNumFromFirst(0); };
 
@@ -93,11 +95,15 @@ TEST_F(StoredRange, TheKitchenRestoresOnlyWhatItCanUse) {
       {"lifeMax", points(kMax, 30), [&] { return points_->lifeMax; }, cookPointManager::LIFEMAX},
       // The maximum only ever grows from the start value.
       {"lifeMax", points(kMin, 3), [&] { return points_->lifeMax; }, 15},
-      {"foodParamLevel7", With(dishes, Int("foodParamLevel7", kMin)), [&] { return foods_->GetLevel(7); }, 1},
-      {"foodParamLevel7", With(dishes, Int("foodParamLevel7", kMax)), [&] { return foods_->GetLevel(7); }, 20},
+      {"foodParamLevel7", With(dishes, Int("foodParamLevel7", kMin)),
+       [&] { return foods_->GetLevel(7); }, 1},
+      {"foodParamLevel7", With(dishes, Int("foodParamLevel7", kMax)),
+       [&] { return foods_->GetLevel(7); }, 20},
       {"foodParamXP7", With(dishes, Int("foodParamXP7", -1)), [&] { return foods_->GetXP(7); }, 0},
-      {"foodParamXP7", With(dishes, Int("foodParamXP7", kMax)), [&] { return foods_->GetXP(7); }, 999},
-      {"foodParamLikeCount7", With(dishes, Int("foodParamLikeCount7", kMin)), [&] { return foods_->foodParam[7].likeCount; }, 0},
+      {"foodParamXP7", With(dishes, Int("foodParamXP7", kMax)), [&] { return foods_->GetXP(7); },
+       999},
+      {"foodParamLikeCount7", With(dishes, Int("foodParamLikeCount7", kMin)),
+       [&] { return foods_->foodParam[7].likeCount; }, 0},
       // A slot holds at most 99 portions; one of none, or of no dish, is left empty.
       {"stockFoodNum0", slot(kRice, kMax), firstSlot, 99},
       {"stockFoodNum0", slot(kRice, kMin), firstSlot, 0},
@@ -108,8 +114,10 @@ TEST_F(StoredRange, TheKitchenRestoresOnlyWhatItCanUse) {
       {"foodTimerCookTime", With(queue, cookTime(-kInf)), queued, 0},
       {"foodTimerCookTime", With(queue, cookTime(kInf)), queued, 10},
       {"foodTimerCookTime", With(queue, cookTime(1e30f)), queued, 10},
-      {"foodTimerStackCount", With(queue, Int("foodTimerStackCount", kMin)), [&] { return Queue()->GetStackNum(); }, 0},
-      {"foodTimerStack0", With(queue, Int("foodTimerStack0", kMax)), [&] { return Queue()->GetStackNum(); }, 0},
+      {"foodTimerStackCount", With(queue, Int("foodTimerStackCount", kMin)),
+       [&] { return Queue()->GetStackNum(); }, 0},
+      {"foodTimerStack0", With(queue, Int("foodTimerStack0", kMax)),
+       [&] { return Queue()->GetStackNum(); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

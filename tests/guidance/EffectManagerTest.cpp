@@ -31,10 +31,13 @@ class EffectManagerTest : public GuidanceWorld {
     leftFace->localPosition = {-200, 430, 0};
     rightFace = world_.CreateObject(effectManager::kRightFace);
     rightFace->localPosition = {200, 430, 0};
-    effects = world_.CreateObject(effectManager::kObjectName)->AddComponentConfigured<effectManager>([&](effectManager& m) {
-      for (int i = 0; i < 24; ++i) m.effectList.push_back(Animated("effect" + std::to_string(i), 0.5f, false));
-    });
-    for (int i = 0; i < 24; ++i) effects->effectList[static_cast<size_t>(i)]->localPosition = {static_cast<float>(i), 100, 0};
+    effects = world_.CreateObject(effectManager::kObjectName)
+                  ->AddComponentConfigured<effectManager>([&](effectManager& m) {
+                    for (int i = 0; i < 24; ++i)
+                      m.effectList.push_back(Animated("effect" + std::to_string(i), 0.5f, false));
+                  });
+    for (int i = 0; i < 24; ++i)
+      effects->effectList[static_cast<size_t>(i)]->localPosition = {static_cast<float>(i), 100, 0};
     Frames();
   }
 
@@ -57,7 +60,9 @@ class EffectManagerTest : public GuidanceWorld {
     p->lifetime = {0.5f, 0.5f};
     return t;
   }
-  void Use(int index, engine::GameObject* t) { effects->effectList[static_cast<size_t>(index)] = t; }
+  void Use(int index, engine::GameObject* t) {
+    effects->effectList[static_cast<size_t>(index)] = t;
+  }
   int Slots() {
     int used = 0;
     for (const auto& slot : effects->nowEffect) used += slot ? 1 : 0;
@@ -116,8 +121,10 @@ TEST_F(EffectManagerTest, EffectsGoWhenTheirAnimationOrParticlesEnd) {
   const Case cases[] = {
       {"a looping animation, after its first pass", Animated("Effe_Loop", 0.5f, true), 0.5f},
       {"particles of its own", Particles("Effe_Sparks"), 0.6f},
-      {"the cook point, by its child's particles", Particles("Effe_LifePoint", "Effe_LifePoint_particle"), 0.6f},
-      {"the shop level, by its child's particles", Particles("Effe_LevelUP_shop", "Effe_LevelUP_shop_particle"), 0.6f},
+      {"the cook point, by its child's particles",
+       Particles("Effe_LifePoint", "Effe_LifePoint_particle"), 0.6f},
+      {"the shop level, by its child's particles",
+       Particles("Effe_LevelUP_shop", "Effe_LevelUP_shop_particle"), 0.6f},
       {"another name with particles on a child", Particles("Effe_Other", "Effe_Other_particle"), 0},
       {"neither animation nor particles", world_.CreateTemplate("Effe_Still"), 0},
   };
@@ -153,14 +160,30 @@ TEST_F(EffectManagerTest, EachEffectAppearsWhereItsCallerSays) {
     engine::GameObject* parent;
   };
   const Case cases[] = {
-      {[&] { effects->EntryHungryEffect(customer, -20, 50, -330); }, "effect13(Clone)", {-239, 197, -330}, nullptr},
-      {[&] { effects->EntryAddFoodEffect({-63, 293, 0}); }, "effect12(Clone)", {-63, 293, -1500}, nullptr},
-      {[&] { effects->EntryAddBuildEffect({51, 355, 7}); }, "effect19(Clone)", {51, 355, -1500}, nullptr},
+      {[&] { effects->EntryHungryEffect(customer, -20, 50, -330); },
+       "effect13(Clone)",
+       {-239, 197, -330},
+       nullptr},
+      {[&] {
+         effects->EntryAddFoodEffect({-63, 293, 0});
+       },
+       "effect12(Clone)",
+       {-63, 293, -1500},
+       nullptr},
+      {[&] {
+         effects->EntryAddBuildEffect({51, 355, 7});
+       },
+       "effect19(Clone)",
+       {51, 355, -1500},
+       nullptr},
       {[&] { effects->EntryEffect(21); }, "effect21(Clone)", {21, 100, 0}, nullptr},
       // Kept at its scene place under the effect canvas.
       {[&] { effects->EntryFullRecover(); }, "effect23(Clone)", {23, 100, 0}, canvasEffect},
       // The numbers become its place in the effect canvas.
-      {[&] { effects->EntrySatisfactionEffect(customer, -10, 80, 0); }, "effect11(Clone)", {-224, 232, 0}, canvasEffect},
+      {[&] { effects->EntrySatisfactionEffect(customer, -10, 80, 0); },
+       "effect11(Clone)",
+       {-224, 232, 0},
+       canvasEffect},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,7 +200,8 @@ TEST_F(EffectManagerTest, EachEffectAppearsWhereItsCallerSays) {
 TEST_F(EffectManagerTest, EmotionMarksOnePerSideLaidOutInTheirSidesSpace) {
   effects->EntryEmotion(1, 0);
   effects->EntryEmotion(2, 1);
-  engine::Ref<engine::GameObject> left = effects->nowEmote[0].get(), right = effects->nowEmote[1].get();
+  engine::Ref<engine::GameObject> left = effects->nowEmote[0].get(),
+                                  right = effects->nowEmote[1].get();
   ASSERT_TRUE(left && right);
   EXPECT_EQ(left->parent(), canvasEffect);
   EXPECT_EQ(right->parent(), reverse);
@@ -231,7 +255,8 @@ TEST_F(EffectManagerTest, TutorialPointerForEachStep) {
     }
     ASSERT_TRUE(effects->tutorialEffect);
     EXPECT_EQ(effects->tutorialEffect->name(), "effect" + std::to_string(index) + "(Clone)");
-    EXPECT_EQ(effects->tutorialEffect->position(), (engine::Vec3{static_cast<float>(index), 100, 0}));
+    EXPECT_EQ(effects->tutorialEffect->position(),
+              (engine::Vec3{static_cast<float>(index), 100, 0}));
   }
   effects->gameObject()->SendMessage(effectManager::kDeleteTutorialEffect);
   EXPECT_FALSE(effects->tutorialEffect);

@@ -11,6 +11,7 @@
 
 #include "core/CoreTypes.h"
 #include "core/gameManager.h"
+#include "customers/CustomerTypes.h"
 #include "engine/GameObject.h"
 #include "engine/SceneFile.h"
 #include "engine/WallClock.h"
@@ -19,10 +20,9 @@
 #include "food/FoodTypes.h"
 #include "guidance/GuidanceTypes.h"
 #include "presentation/PresentationTypes.h"
-#include "story/StoryTypes.h"
-#include "customers/CustomerTypes.h"
 #include "presentation/RecordingAudio.h"
 #include "presentation/SoundManager.h"
+#include "story/StoryTypes.h"
 
 // A world for the notices and the effects: the built game's data, pictures and clips, a sound
 // manager on a device that records what it plays, and "Canvas". No camera: a screen pixel is
@@ -77,7 +77,8 @@ class GuidanceWorld : public ::testing::Test {
   // Builds the game's own guidance scene file (and `around`, what it expects of the rest of the
   // main scene).
   bool BuildGuidanceScene(const char* around = R"({"objects": []})") {
-    return BuildParts({{"around", nlohmann::json::parse(around)}, MainScenePart("30-guidance.json")});
+    return BuildParts(
+        {{"around", nlohmann::json::parse(around)}, MainScenePart("30-guidance.json")});
   }
 
   std::vector<std::string> Played() {

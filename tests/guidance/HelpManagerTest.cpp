@@ -33,7 +33,11 @@ TEST_F(HelpManagerTest, TheSlideEasesInWithoutOvershooting) {
 }
 
 TEST_F(HelpManagerTest, SwipesTurnBothWaysButNotBeforeTheFirstPage) {
-  struct Case { float dx; int from; int expected; };
+  struct Case {
+    float dx;
+    int from;
+    int expected;
+  };
   for (const Case& c : {Case{60, 0, 0}, Case{60, 1, 0}, Case{-60, 0, 1}}) {
     SCOPED_TRACE(testing::Message() << c.dx << " from page " << c.from);
     help->nowPage = c.from;

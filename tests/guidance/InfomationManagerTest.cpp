@@ -30,7 +30,9 @@ struct Shown {
 class BannerProbe : public engine::Behaviour<BannerProbe> {
  public:
   std::vector<Shown>* shown = nullptr;
-  void Awake() override { shown->push_back({gameObject()->name(), static_cast<float>(world().time().time)}); }
+  void Awake() override {
+    shown->push_back({gameObject()->name(), static_cast<float>(world().time().time)});
+  }
 
  protected:
   void RegisterMessages(engine::MessageTable& table) override {
@@ -43,16 +45,17 @@ class BannerProbe : public engine::Behaviour<BannerProbe> {
 class InfomationManagerTest : public GuidanceWorld {
  protected:
   InfomationManagerTest() {
-    board = world_.CreateObject(infomationManager::kObjectName)->AddComponentConfigured<infomationManager>([&](infomationManager& m) {
-      m.levelUpWindow = Banner("levelUpInfo");
-      m.addFoodWindow = Banner("addFoodInfo");
-      m.addEventWindow = Banner("addEventInfo");
-      m.NewCutomerWindow = Banner("NewCustomerInfo");
-      m.noMoneyInfo = Message("noMoneyInfo");
-      m.noLifeInfo = Message("noLifeInfo");
-      m.noSpaceInfo = Message("noSpaceInfo");
-      m.errorInfo = Message("errorInfo");
-    });
+    board = world_.CreateObject(infomationManager::kObjectName)
+                ->AddComponentConfigured<infomationManager>([&](infomationManager& m) {
+                  m.levelUpWindow = Banner("levelUpInfo");
+                  m.addFoodWindow = Banner("addFoodInfo");
+                  m.addEventWindow = Banner("addEventInfo");
+                  m.NewCutomerWindow = Banner("NewCustomerInfo");
+                  m.noMoneyInfo = Message("noMoneyInfo");
+                  m.noLifeInfo = Message("noLifeInfo");
+                  m.noSpaceInfo = Message("noSpaceInfo");
+                  m.errorInfo = Message("errorInfo");
+                });
     Frames();
   }
 
@@ -91,7 +94,9 @@ TEST_F(InfomationManagerTest, BannersFollowEachOtherByKindAndTiming) {
          m.EntryLevelUpInfo(6);
          m.EntryAddFoodInfo(7);
        },
-       {{"levelUpInfo(Clone)", 1.0f, 5}, {"levelUpInfo(Clone)", 3.5f, 6}, {"addFoodInfo(Clone)", 4.5f, 7}}},
+       {{"levelUpInfo(Clone)", 1.0f, 5},
+        {"levelUpInfo(Clone)", 3.5f, 6},
+        {"addFoodInfo(Clone)", 4.5f, 7}}},
       {"a story event before a new customer, who comes 1 s after the event queue is empty",
        [](infomationManager& m) {
          m.EntryNewCutomerInfo(4);
@@ -186,13 +191,15 @@ TEST_F(InfomationManagerTest, FloatingMessagesRiseThenFadeAndGoWithoutAQueue) {
 TEST_F(InfomationManagerTest, EveryFloatingMessageHasItsTemplate) {
   board->CreateNoLifeInfo();
   board->gameObject()->SendMessage(infomationManager::kCreateNoSpaceInfo);
-  board->gameObject()->SendMessage(infomationManager::kCreateErrorInfo, std::string("これ以上作れません"));
+  board->gameObject()->SendMessage(infomationManager::kCreateErrorInfo,
+                                   std::string("これ以上作れません"));
   board->CreateErrorInfo("お店のレベルが足りません");
   EXPECT_EQ(Count("noLifeInfo(Clone)"), 1);
   EXPECT_EQ(Count("noSpaceInfo(Clone)"), 1);
   std::vector<std::string> texts;
   for (engine::GameObject* o : canvas->children())
-    if (o->name() == "errorInfo(Clone)") texts.push_back(o->GetComponentInChildren<engine::Text>()->text);
+    if (o->name() == "errorInfo(Clone)")
+      texts.push_back(o->GetComponentInChildren<engine::Text>()->text);
   EXPECT_THAT(texts, ElementsAre("これ以上作れません", "お店のレベルが足りません"));
 }
 
@@ -202,7 +209,8 @@ TEST_F(InfomationManagerTest, TheRunnerSeesTheQueuesAndQueuesBanners) {
   EXPECT_TRUE(inspector.Call("infomationManager.EntryLevelUpInfo", {"4"}, &error)) << error;
   EXPECT_TRUE(inspector.Call("infomationManager.EntryEventInfo", {"2", "3"}, &error)) << error;
   EXPECT_TRUE(inspector.Call("infomationManager.EntryEventInfo", {"5", "0"}, &error)) << error;
-  EXPECT_EQ(inspector.Snapshot()["notices"], (nlohmann::json{{"levelUp", 1}, {"addFood", 0}, {"event", 2}, {"newCustomer", 0}}));
+  EXPECT_EQ(inspector.Snapshot()["notices"],
+            (nlohmann::json{{"levelUp", 1}, {"addFood", 0}, {"event", 2}, {"newCustomer", 0}}));
   EXPECT_FALSE(inspector.Call("infomationManager.EntryEventInfo", {"2"}, &error));
   EXPECT_FALSE(inspector.Call("infomationManager.EntryAddFoodInfo", {"curry"}, &error));
   EXPECT_EQ(inspector.Snapshot()["notices"]["addFood"], 0);
@@ -213,7 +221,8 @@ TEST_F(InfomationManagerTest, TheRunnerSeesTheQueuesAndQueuesBanners) {
 // One banner's motion, driven frame by frame.
 class infoBoardMoveTest : public GuidanceWorld {
  protected:
-  // A banner named `name` + "(Clone)" at (590, 90) that rests at (136, 90) and leaves for (590, 90).
+  // A banner named `name` + "(Clone)" at (590, 90) that rests at (136, 90) and leaves for (590,
+  // 90).
   infoBoardMove* Banner(const std::string& name) {
     engine::GameObject* t = world_.CreateTemplate(name);
     t->AddComponent<engine::Image>();
@@ -338,7 +347,8 @@ TEST_F(InfomationManagerTest, ASlidingBoardGlidesToSeventyThenGoesTwoSecondsLate
 class NoticeSceneTest : public GuidanceWorld {
  protected:
   NoticeSceneTest() {
-    built = BuildGuidanceScene(R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})");
+    built = BuildGuidanceScene(
+        R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})");
     Frames();
     board = scriptManager::Get<infomationManager>(world_);
   }
@@ -355,8 +365,10 @@ TEST_F(NoticeSceneTest, FixedMessagesAreTranslatedAndBannersAreLaidOutForTheirCo
   board->CreateErrorInfo("これ以上作れません！");
   Frames();
   std::vector<std::string> texts;
-  for (engine::GameObject* o : canvas->children()) texts.push_back(o->GetComponentInChildren<engine::Text>()->text);
-  EXPECT_THAT(texts, ElementsAre("お金が足りません", "元気が足りません", "これ以上ストックできません", "これ以上作れません！"));
+  for (engine::GameObject* o : canvas->children())
+    texts.push_back(o->GetComponentInChildren<engine::Text>()->text);
+  EXPECT_THAT(texts, ElementsAre("お金が足りません", "元気が足りません",
+                                 "これ以上ストックできません", "これ以上作れません！"));
 
   board->AddLevelUpInfo(0);
   board->AddFoodInfo(0);
@@ -374,7 +386,8 @@ TEST_F(NoticeSceneTest, FixedMessagesAreTranslatedAndBannersAreLaidOutForTheirCo
     // The picture in the circle at 14..102 of the 360 wide banner, the text from 120, relative
     // to the banner's centre; at rest its right edge meets the screen's.
     engine::Vec2 centre = banner->position().xy();
-    engine::Rect picture = move->image2->gameObject()->WorldRect(), text = move->infoText->gameObject()->WorldRect();
+    engine::Rect picture = move->image2->gameObject()->WorldRect(),
+                 text = move->infoText->gameObject()->WorldRect();
     EXPECT_GE(picture.x - centre.x, 14 - 180);
     EXPECT_LE(picture.x + picture.w - centre.x, 102 - 180);
     EXPECT_GE(text.x - centre.x, 120 - 180);

@@ -19,8 +19,9 @@ TEST_F(TutorialManagerTest, WithHelpStoredTheWalkThroughIsGoneFromTheFirstFrame)
   Build(/*helpStored=*/true);
   EXPECT_EQ(tutorial->GetProgress(), PROGRESS::NONE);
   EXPECT_EQ(tutorial->state, tutorialManager::SKIPPED);
-  for (const char* part : {"tutorialBG", "tutorialHukidashi", "tutorialText", "tutorialTouchStop", "tutorialTouchStop2",
-                           "tutorialIntro", "tutorialIntroText", "tutorialIntroBoard"})
+  for (const char* part :
+       {"tutorialBG", "tutorialHukidashi", "tutorialText", "tutorialTouchStop",
+        "tutorialTouchStop2", "tutorialIntro", "tutorialIntroText", "tutorialIntroBoard"})
     EXPECT_EQ(Part(part), nullptr) << part;
 }
 
@@ -58,9 +59,10 @@ TEST_F(TutorialManagerTest, WithoutATapTheIntroductionWaitsTenSeconds) {
 
 TEST_F(TutorialManagerTest, TapButtonActsOnlyInTheStepsThatWaitForAnAction) {
   Build();
-  for (int state : {tutorialManager::HELP_AND_INTRO, tutorialManager::INTRO_FADE, tutorialManager::FIRST_TAP,
-                    tutorialManager::WAIT_SEATED, tutorialManager::WAIT_COOKED, tutorialManager::SHOW_DISH,
-                    tutorialManager::WAIT_EATEN, tutorialManager::CLOSING, tutorialManager::FINISHED}) {
+  for (int state :
+       {tutorialManager::HELP_AND_INTRO, tutorialManager::INTRO_FADE, tutorialManager::FIRST_TAP,
+        tutorialManager::WAIT_SEATED, tutorialManager::WAIT_COOKED, tutorialManager::SHOW_DISH,
+        tutorialManager::WAIT_EATEN, tutorialManager::CLOSING, tutorialManager::FINISHED}) {
     SCOPED_TRACE(state);
     tutorial->state = state;
     tutorial->TapButton();
@@ -91,8 +93,8 @@ TEST_F(TutorialManagerTest, TheFirstCustomerSittingStartsTheStepsAndEachActionMo
   world_.CreateObject("cookWindow(Clone)");
   tutorial->TapButton();
   EXPECT_EQ(tutorial->state, tutorialManager::CONFIRM_COOK);
-  EXPECT_LT(bubble->localScale.x, 0);                            // mirrored bubble
-  EXPECT_GT(Part("tutorialText")->lossyScale().x, 0);            // readable text
+  EXPECT_LT(bubble->localScale.x, 0);                  // mirrored bubble
+  EXPECT_GT(Part("tutorialText")->lossyScale().x, 0);  // readable text
 
   tutorial->TapButton();
   EXPECT_EQ(tutorial->state, tutorialManager::WAIT_COOKED);
@@ -125,7 +127,8 @@ TEST_F(TutorialManagerTest, ClosingTheWindowAStepIsAboutAsksAgainForWhatOpensIt)
 TEST_F(TutorialManagerTest, ServingWithoutTheCustomerGoesOnToTheClosingWordsAndTheEndWritesHelp) {
   Build();
   ThroughIntroduction();
-  tutorial->state = tutorialManager::SERVE;  // the customer is not there (it never came in this world)
+  tutorial->state =
+      tutorialManager::SERVE;  // the customer is not there (it never came in this world)
   Frames();
   EXPECT_EQ(tutorial->state, tutorialManager::CLOSING);
   EXPECT_FALSE(store().HasKey("Help"));

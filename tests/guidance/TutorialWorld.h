@@ -47,6 +47,10 @@ class TutorialWorld : public GuidanceWorld {
 };
 
 inline bool TutorialWorld::BuildTutorialScene() {
-  return BuildParts({{"around", nlohmann::json::parse(R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})")},
-                     MainScenePart("30-guidance.json"), MainScenePart("70-tutorial.json")});
+  return BuildParts(
+      {{"around",
+        nlohmann::json::parse(
+            R"({"objects": [{"name": "localizeManager", "components": [{"type": "localizeManager"}]}]})")},
+       MainScenePart("30-guidance.json"),
+       MainScenePart("70-tutorial.json")});
 }

@@ -1,9 +1,6 @@
-#include "platform/services/DesktopBrowser.h"
-
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -12,6 +9,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
+#include "platform/services/DesktopBrowser.h"
 #include "platform/services/RecordingBrowser.h"
 
 namespace {
@@ -21,9 +19,11 @@ TEST(Browser, OpensOnlyWebAddresses) {
     const char* url;
     bool web;
   };
-  for (const Case& c : {Case{"https://diner.example.jp/terms", true}, Case{"HTTP://diner.example.jp", true},
-                        Case{"http://", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                        Case{"--help", false}, Case{"", false}, Case{" https://diner.example.jp", false}}) {
+  for (const Case& c :
+       {Case{"https://diner.example.jp/terms", true}, Case{"HTTP://diner.example.jp", true},
+        Case{"http://", false}, Case{"file:///etc/passwd", false},
+        Case{"javascript:alert(1)", false}, Case{"--help", false}, Case{"", false},
+        Case{" https://diner.example.jp", false}}) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(BrowserService::IsWebAddress(c.url), c.web);
   }
@@ -35,7 +35,8 @@ TEST(Browser, DesktopRefusesAnythingElseBeforeStartingAProgram) {
   DesktopBrowser browser("diner-no-such-opener");
   EXPECT_FALSE(browser.Open("file:///etc/passwd"));
   EXPECT_EQ(log.Lines(),
-            std::vector<std::string>{"browser: refused to open 'file:///etc/passwd': not an http or https address"});
+            std::vector<std::string>{
+                "browser: refused to open 'file:///etc/passwd': not an http or https address"});
   EXPECT_FALSE(browser.Open("https://diner.example.jp/terms"));
   EXPECT_NE(log.Lines().back().find("could not start diner-no-such-opener"), std::string::npos);
   EXPECT_TRUE(browser.opened().empty());
@@ -44,7 +45,8 @@ TEST(Browser, DesktopRefusesAnythingElseBeforeStartingAProgram) {
 TEST(Browser, DesktopHandsTheAddressToTheOpener) {
   DesktopBrowser browser("true");
   EXPECT_TRUE(browser.Open("https://diner.example.jp/terms?a=1;rm -rf ~"));
-  EXPECT_EQ(browser.opened(), std::vector<std::string>{"https://diner.example.jp/terms?a=1;rm -rf ~"});
+  EXPECT_EQ(browser.opened(),
+            std::vector<std::string>{"https://diner.example.jp/terms?a=1;rm -rf ~"});
 }
 
 // Not even a file that a library opened without close-on-exec, as fonts are opened.

@@ -14,12 +14,15 @@ class OptionButtonTest : public PresentationWorld {
   OptionButtonTest() {
     sound = AddSound();
     game = AddController();
-    reminder = world_.CreateObject(localNotification::kObjectName)->AddComponent<localNotification>();
+    reminder =
+        world_.CreateObject(localNotification::kObjectName)->AddComponent<localNotification>();
     panel = world_.CreateObject("OptionWindow(Clone)");
     auto addSwitch = [&](const char* name) {
       engine::GameObject* o = world_.CreateObject(name, panel);
       o->AddComponent<engine::Image>();
-      o->AddComponentConfigured<switchImage>([](switchImage& s) { s.onoffImage = {"UI/toggle_on", "UI/toggle_off"}; });
+      o->AddComponentConfigured<switchImage>([](switchImage& s) {
+        s.onoffImage = {"UI/toggle_on", "UI/toggle_off"};
+      });
       return o;
     };
     engine::GameObject* bgm = addSwitch("bgm");
@@ -31,7 +34,9 @@ class OptionButtonTest : public PresentationWorld {
       b.pushButtonObj = push;
     });
   }
-  int Side(const engine::Ref<engine::GameObject>& o) { return o->GetComponent<switchImage>()->nowSide; }
+  int Side(const engine::Ref<engine::GameObject>& o) {
+    return o->GetComponent<switchImage>()->nowSide;
+  }
   void Start() {
     Frames();
     audio_.effects.clear();
@@ -51,7 +56,8 @@ TEST_F(OptionButtonTest, ShowsTheOffPictureOfEverySettingThatIsOff) {
   EXPECT_EQ(Side(options->bgmButtonObj), switchImage::kOff);
   EXPECT_EQ(Side(options->seButtonObj), switchImage::kOn);
   EXPECT_EQ(Side(options->pushButtonObj), switchImage::kOff);
-  EXPECT_EQ(options->bgmButtonObj->GetComponent<engine::Image>()->sprite.texture->name, "UI/toggle_off");
+  EXPECT_EQ(options->bgmButtonObj->GetComponent<engine::Image>()->sprite.texture->name,
+            "UI/toggle_off");
 }
 
 TEST_F(OptionButtonTest, EffectsSwitchClicksBeforeItChanges) {

@@ -33,12 +33,13 @@ class PresentationWorld : public ::testing::Test {
     return world_.CreateObject(MainIconSound::kObjectName)->AddComponent<MainIconSound>();
   }
   gameManager* AddController() {
-    return world_.CreateObject("gameManager")->AddComponentConfigured<gameManager>([](gameManager& g) {
-      g.tosUrl = "https://diner.example.jp/terms";
-      g.sctUrl = "https://diner.example.jp/legal-notice";
-      g.privacyPolicyUrl = "https://diner.example.jp/privacy";
-      g.androidStorUrl = "https://play.google.com/store/apps/details?id=jp.example.diner";
-    });
+    return world_.CreateObject("gameManager")
+        ->AddComponentConfigured<gameManager>([](gameManager& g) {
+          g.tosUrl = "https://diner.example.jp/terms";
+          g.sctUrl = "https://diner.example.jp/legal-notice";
+          g.privacyPolicyUrl = "https://diner.example.jp/privacy";
+          g.androidStorUrl = "https://play.google.com/store/apps/details?id=jp.example.diner";
+        });
   }
 
   void Frames(int count = 1) {

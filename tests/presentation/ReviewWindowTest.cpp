@@ -28,7 +28,8 @@ TEST_F(ReviewWindowTest, EachAnswerClosesThePromptWithItsSound) {
       {"yes", [](ReviewWindow& w) { w.YesReviewTap(); }, "BUTTON_OK", true, true},
       {"no", [](ReviewWindow& w) { w.TapNoButton(); }, "BUTTON_CANCEL", false, true},
       {"later", [](ReviewWindow& w) { w.TapNoButton2(); }, "BUTTON_CANCEL", false, false},
-      {"back key", [this](ReviewWindow&) { world_.input().QueueBackKey(); }, "BUTTON_CANCEL", false, false},
+      {"back key", [this](ReviewWindow&) { world_.input().QueueBackKey(); }, "BUTTON_CANCEL", false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -43,7 +44,8 @@ TEST_F(ReviewWindowTest, EachAnswerClosesThePromptWithItsSound) {
     EXPECT_EQ(browser_.opened().size(), opened + (c.storeOpened ? 1 : 0));
     EXPECT_EQ(game->isReview, c.neverAgain);
   }
-  EXPECT_EQ(browser_.opened().back(), "https://play.google.com/store/apps/details?id=jp.example.diner");
+  EXPECT_EQ(browser_.opened().back(),
+            "https://play.google.com/store/apps/details?id=jp.example.diner");
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ TEST_F(SmallComponentsTest, SwipeNeedsMoreThanThirtyPixelsAlongItsMainAxis) {
     float dx, dy;  // screen pixels, y up
     const char* direction;
   };
-  for (const Case& c : {Case{25, 0, "none"}, Case{31, 40, "up"}, Case{31, 0, "right"}, Case{-31, 5, "left"},
-                        Case{10, -35, "down"}, Case{40, 40, "none"}, Case{0, 30, "none"}}) {
+  for (const Case& c :
+       {Case{25, 0, "none"}, Case{31, 40, "up"}, Case{31, 0, "right"}, Case{-31, 5, "left"},
+        Case{10, -35, "down"}, Case{40, 40, "none"}, Case{0, 30, "none"}}) {
     SCOPED_TRACE(c.direction);
     engine::Vec2 start{300, 600};
     world_.input().QueuePointerDown(start);
@@ -45,7 +46,8 @@ TEST_F(SmallComponentsTest, BlinkingPromptShowsThreeSecondsAndHidesHalfASecond) 
     float alpha;
   };
   // Frames of 0.25 s: shown until 3 s, hidden until 3.5 s, shown again.
-  for (const Step& s : {Step{1, 1}, Step{10, 1}, Step{1, 0}, Step{1, 0}, Step{1, 1}, Step{11, 1}, Step{1, 0}}) {
+  for (const Step& s :
+       {Step{1, 1}, Step{10, 1}, Step{1, 0}, Step{1, 0}, Step{1, 1}, Step{11, 1}, Step{1, 0}}) {
     for (int i = 0; i < s.frames; ++i) world_.Step(0.25f);
     EXPECT_FLOAT_EQ(image->color.a, s.alpha) << blink->moveTime;
   }
@@ -97,7 +99,9 @@ TEST_F(SmallComponentsTest, BaseButtonLogsItsClicks) {
 TEST_F(SmallComponentsTest, SwitchImageShowsEitherSide) {
   engine::GameObject* o = world_.CreateObject("switch");
   auto* image = o->AddComponent<engine::Image>();
-  auto* picture = o->AddComponentConfigured<switchImage>([](switchImage& s) { s.onoffImage = {"UI/toggle_on", "UI/toggle_off"}; });
+  auto* picture = o->AddComponentConfigured<switchImage>([](switchImage& s) {
+    s.onoffImage = {"UI/toggle_on", "UI/toggle_off"};
+  });
   picture->OnClick();
   EXPECT_EQ(picture->nowSide, switchImage::kOff);
   EXPECT_EQ(image->sprite.texture->name, "UI/toggle_off");

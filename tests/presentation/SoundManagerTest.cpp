@@ -93,7 +93,8 @@ TEST_F(SoundManagerTest, SnapshotShowsMusicSwitchesAndEffectsSinceTheLastOne) {
                                              "played": ["COIN", "COOK"]})"));
   sound->OffBGM();
   EXPECT_EQ(world_.inspector().Snapshot()["sound"],
-            nlohmann::json::parse(R"({"bgm": "", "canPlaySE": true, "canPlayBGM": false, "played": []})"));
+            nlohmann::json::parse(
+                R"({"bgm": "", "canPlaySE": true, "canPlayBGM": false, "played": []})"));
 }
 
 }  // namespace

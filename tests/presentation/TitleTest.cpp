@@ -32,7 +32,8 @@ class TitleTest : public ::testing::Test {
 
   ~TitleTest() override { world_.reset(); }
 
-  void Open(std::optional<std::string> isBgm = {}, std::optional<std::string> isSe = {}, bool withHouseAd = false) {
+  void Open(std::optional<std::string> isBgm = {}, std::optional<std::string> isSe = {},
+            bool withHouseAd = false) {
     prefs_ = std::make_unique<engine::PlatformPrefs>(data_.Path());
     engine::Platform platform;
     platform.clock = &clock_;
@@ -45,8 +46,10 @@ class TitleTest : public ::testing::Test {
     if (isBgm) store.SetString("isBgm", *isBgm);
     if (isSe) store.SetString("isSe", *isSe);
     world_->RegisterScene("title", BuildTitleScene);
-    world_->RegisterScene("main", [](engine::World& w, engine::Scene&) { w.CreateObject("mainMarker"); });
-    if (withHouseAd) world_->RegisterScene(Title::kHouseAdScene, [](engine::World&, engine::Scene&) {});
+    world_->RegisterScene("main",
+                          [](engine::World& w, engine::Scene&) { w.CreateObject("mainMarker"); });
+    if (withHouseAd)
+      world_->RegisterScene(Title::kHouseAdScene, [](engine::World&, engine::Scene&) {});
     world_->LoadScene("title");
     title_ = world_->FindObjectOfType<Title>();
     ASSERT_NE(title_, nullptr);
@@ -135,7 +138,8 @@ TEST_P(TitleSwitchesTest, TheSavedSwitchesDecideTheLogoSoundAndTheMusic) {
   RunUntil(0.4f);
   EXPECT_TRUE(audio_.effects.empty());
   RunUntil(0.6f);
-  EXPECT_EQ(audio_.EffectClips(), c.logoSound ? std::vector<std::string>{"TITLE_LOGO"} : std::vector<std::string>{});
+  EXPECT_EQ(audio_.EffectClips(),
+            c.logoSound ? std::vector<std::string>{"TITLE_LOGO"} : std::vector<std::string>{});
   RunUntil(3.0f);
   EXPECT_EQ(audio_.music, c.music);
   // Effects switched off stay off for the rest of the game.
@@ -162,7 +166,8 @@ TEST_F(TitleTest, ATapOnceTheLogoIsDoneEntersTheMainSceneKeepingOneSoundManager)
   const auto& lines = log_.Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Clicked"), lines.end());
   // The managers that outlive the title are still there, and the music plays on.
-  for (const char* name : {"SoundManager", "localizeManager", "fontManager"}) EXPECT_NE(world_->Find(name), nullptr) << name;
+  for (const char* name : {"SoundManager", "localizeManager", "fontManager"})
+    EXPECT_NE(world_->Find(name), nullptr) << name;
   EXPECT_EQ(scriptManager::Get<SoundManager>(*world_), Sound());
   EXPECT_EQ(audio_.music, "MAIN");
   EXPECT_EQ(audio_.musicStarts, 1);

@@ -27,7 +27,9 @@ class WindowTest : public PresentationWorld {
     world_.CreateObject("window", canvas);
     engine::GameObject* panel = world_.CreateTemplate("quitPanel");
     panel->AddComponent<BackKeyButton>();
-    back = world_.CreateObject("BackKeyManager")->AddComponentConfigured<BackKey>([&](BackKey& b) { b.backKeyTemplate = panel; });
+    back = world_.CreateObject("BackKeyManager")->AddComponentConfigured<BackKey>([&](BackKey& b) {
+      b.backKeyTemplate = panel;
+    });
     Frames();
     audio_.effects.clear();
   }
@@ -106,7 +108,8 @@ TEST_F(WindowTest, MenuIconWithoutItsWindowOpensNothing) {
   engine::LogCapture log;
   Icon(ICON::BUILD, nullptr)->OnClick();
   Frames();
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"menu icon BUILD: its window is not in the game yet"});
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"menu icon BUILD: its window is not in the game yet"});
   EXPECT_EQ(world_.Find("OptionWindow(Clone)"), options);
 }
 
@@ -133,7 +136,9 @@ TEST_F(WindowTest, BackKeyLeavesAWindowAloneUnderAScreenThatOwnsTheKey) {
 TEST_F(WindowTest, CloseButtonHidesItsWindowAndCountsTowardsAnAdvertisement) {
   struct AdProbe : engine::Behaviour<AdProbe> {
     int shown = 0;
-    void RegisterMessages(engine::MessageTable& t) override { t.On("ShowInterstitial", [this] { ++shown; }); }
+    void RegisterMessages(engine::MessageTable& t) override {
+      t.On("ShowInterstitial", [this] { ++shown; });
+    }
   };
   AdProbe* ads = world_.CreateObject("AdNetManager")->AddComponent<AdProbe>();
   engine::Ref<engine::GameObject> options = OpenOptions();
@@ -166,8 +171,8 @@ TEST_F(WindowTest, QuitPanelTogglesOnTheBackKey) {
 }
 
 TEST_F(WindowTest, QuitPanelWaitsWhileAWindowOrAPopUpIsOpen) {
-  for (const char* popUp : {"ReviewWindow(Clone)", "SnsWindow(Clone)", "EventManager(Clone)", "cookWindow(Clone)",
-                            "AdPopWindow"}) {
+  for (const char* popUp : {"ReviewWindow(Clone)", "SnsWindow(Clone)", "EventManager(Clone)",
+                            "cookWindow(Clone)", "AdPopWindow"}) {
     SCOPED_TRACE(popUp);
     engine::GameObject* o = world_.CreateObject(popUp);
     Back();

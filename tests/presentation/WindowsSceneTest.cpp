@@ -40,7 +40,8 @@ class WindowsSceneTest : public PresentationWorld {
     AddCoreTypes(types);
     AddPresentationTypes(types);
     AddServiceTypes(types);
-    std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)}, Part("main/40-windows.json"),
+    std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)},
+                                             Part("main/40-windows.json"),
                                              Part("common/backkey.json")};
     std::vector<std::string> errors;
     built = engine::BuildScene(world_, parts, types, errors);
@@ -64,14 +65,18 @@ TEST_F(WindowsSceneTest, BuildsWithEveryLabelTranslated) {
   ASSERT_NE(game->reviewTemplate, nullptr);
   TapNamed("menuOption");
   engine::GameObject* canvas = world_.Find("Canvas");
-  for (engine::GameObject* t : {game->reviewTemplate.get(), world_.Find("BackKeyManager")->GetComponent<BackKey>()->backKeyTemplate.get()})
+  for (engine::GameObject* t :
+       {game->reviewTemplate.get(),
+        world_.Find("BackKeyManager")->GetComponent<BackKey>()->backKeyTemplate.get()})
     world_.Instantiate(t, canvas);
   std::vector<localizeText*> labels = canvas->GetComponentsInChildren<localizeText>();
-  for (auto* l : world_.Find("menuTab")->GetComponentsInChildren<localizeText>()) labels.push_back(l);
+  for (auto* l : world_.Find("menuTab")->GetComponentsInChildren<localizeText>())
+    labels.push_back(l);
   EXPECT_EQ(labels.size(), 22u);  // 4 icons, options 8, review 6, quit panel 4
   for (localizeText* l : labels) {
     const std::string& text = l->gameObject()->GetComponent<engine::Text>()->text;
-    EXPECT_TRUE(l->hasChange && text.find('_') == std::string::npos) << l->gameObject()->name() << ": " << text;
+    EXPECT_TRUE(l->hasChange && text.find('_') == std::string::npos)
+        << l->gameObject()->name() << ": " << text;
   }
   EXPECT_EQ(world_.Find("menuOptionLabel")->GetComponent<engine::Text>()->text, "設定");
 }
@@ -94,7 +99,8 @@ TEST_F(WindowsSceneTest, OptionsOpenFromTheMenuSwitchAndClose) {
 
   engine::LogCapture log;
   TapNamed("menuBuild");
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"menu icon BUILD: its window is not in the game yet"});
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"menu icon BUILD: its window is not in the game yet"});
   TapNamed("optionCloseButton");
   EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
   Frames();

@@ -29,7 +29,8 @@ TEST_F(localNotificationTest, EachReminderReplacesTheOnesBefore) {
   reminder->addLocalNotification(1, 900);
   ASSERT_EQ(PendingTags(), std::vector<int>{1});
   EXPECT_EQ(notifications_.Pending()[0].seconds, 900);
-  EXPECT_EQ(notifications_.Pending()[0].text, "お店に空いている席があるよ。お客さんを迎えに来てね！");
+  EXPECT_EQ(notifications_.Pending()[0].text,
+            "お店に空いている席があるよ。お客さんを迎えに来てね！");
   EXPECT_EQ(world_.inspector().Snapshot()["notifications"],
             nlohmann::json::parse(R"({"pending": [{"tag": 1, "seconds": 900}], "cancelled": 1})"));
 }

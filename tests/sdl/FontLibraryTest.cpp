@@ -1,3 +1,5 @@
+#include "platform/sdl/FontLibrary.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,7 +9,6 @@
 
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
-#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/InstalledFonts.h"
 
 namespace sdl {

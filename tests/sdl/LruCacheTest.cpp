@@ -1,8 +1,8 @@
+#include "platform/sdl/LruCache.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/sdl/LruCache.h"
 
 namespace sdl {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/sdl/SdlAudio.h"
+
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,6 @@
 #include "SdlTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
-#include "platform/sdl/SdlAudio.h"
 
 namespace sdl {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/sdl/SdlBackend.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,7 +15,6 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RendererBehaviour.h"
-#include "platform/sdl/SdlBackend.h"
 
 namespace sdl {
 namespace {

@@ -1,10 +1,11 @@
+#include "platform/sdl/TextCache.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "SdlTestSupport.h"
 #include "platform/sdl/SdlTextMeasurer.h"
-#include "platform/sdl/TextCache.h"
 
 namespace sdl {
 namespace {

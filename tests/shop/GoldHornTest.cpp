@@ -1,8 +1,9 @@
+#include "shop/GoldHorn.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "shop/GoldHorn.h"
 #include "shop/ShopWorld.h"
 
 namespace {
@@ -92,8 +93,9 @@ TEST_F(GoldHornTest, WithoutAMoneyCounterACoinPaysWhenItWouldLeave) {
   float seconds = RunUntilPaid(coin, 11);
   EXPECT_LT(seconds, 5);
   EXPECT_EQ(game->money, 25);
-  EXPECT_TRUE(std::any_of(log_.Lines().begin(), log_.Lines().end(),
-                          [](const std::string& l) { return l.find("coinGoalが見つかりません") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(log_.Lines().begin(), log_.Lines().end(), [](const std::string& l) {
+    return l.find("coinGoalが見つかりません") != std::string::npos;
+  }));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST_F(ShopLvManagerTest, TheFirstThresholdGivesOneCelebratedLevel) {
   EXPECT_EQ(shop_->GetLv(), 1);
   EXPECT_TRUE(effects->received.empty());
   EXPECT_EQ(Banner(), nullptr);
-  EXPECT_EQ(equipment->Count("isNew"), 0) << "the marks are refreshed only when the threshold is met";
+  EXPECT_EQ(equipment->Count("isNew"), 0)
+      << "the marks are refreshed only when the threshold is met";
 
   Earned(600);
   EXPECT_TRUE(shop_->UpdateXP(false));
@@ -38,7 +39,8 @@ TEST_F(ShopLvManagerTest, TheFirstThresholdGivesOneCelebratedLevel) {
   EXPECT_EQ(Played(), std::vector<std::string>{"SE/JIN_SHOP_LVUP"});
   ASSERT_NE(Banner(), nullptr);
   EXPECT_EQ(Banner()->parent(), world().Find("Canvas"));
-  EXPECT_EQ(Banner()->GetComponentInChildren<engine::Text>(true)->text, "お店のレベルが上がった！\nLv.2");
+  EXPECT_EQ(Banner()->GetComponentInChildren<engine::Text>(true)->text,
+            "お店のレベルが上がった！\nLv.2");
   EXPECT_EQ(equipment->Count("isNew"), 1);
   EXPECT_EQ(cookPoints->lifeMax, 16);
   EXPECT_EQ(cookPoints->lifeNow, 16) << "a new level refills the cook points";
@@ -114,7 +116,8 @@ TEST_F(ShopLvManagerTest, SavedLevelsOutsideTheTableAreCountedAgainFromTheEarnin
   struct Case {
     int stored, total, level;
   };
-  for (const Case c : {Case{0, 2000, 3}, Case{-4, 0, 1}, Case{99, 0, 30}, Case{std::numeric_limits<int>::min(), 0, 1},
+  for (const Case c : {Case{0, 2000, 3}, Case{-4, 0, 1}, Case{99, 0, 30},
+                       Case{std::numeric_limits<int>::min(), 0, 1},
                        Case{std::numeric_limits<int>::max(), 0, 30}}) {
     SCOPED_TRACE(c.stored);
     shop_->Lv = 1;
@@ -126,7 +129,9 @@ TEST_F(ShopLvManagerTest, SavedLevelsOutsideTheTableAreCountedAgainFromTheEarnin
     ASSERT_FALSE(log_.Lines().empty());
     EXPECT_NE(log_.Lines().back().find("範囲外"), std::string::npos) << log_.Lines().back();
     EXPECT_EQ(std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                            [](const std::string& l) { return l.find(shopLvManager::kLvKey) != std::string::npos; }),
+                            [](const std::string& l) {
+                              return l.find(shopLvManager::kLvKey) != std::string::npos;
+                            }),
               1);
   }
 }

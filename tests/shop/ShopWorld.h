@@ -54,10 +54,13 @@ class ShopWorld : public ::testing::Test {
     platform.dataFolder = data_.Path();
     platform.deviceId = "5eed0000";
     world_ = std::make_unique<engine::World>(std::move(platform));
-    effects = world_->CreateObject("effectManager")->AddComponentConfigured<MessageLog>(
-        [](MessageLog& m) { m.numbers = {"EntryEffect"}; });
-    equipment = world_->CreateObject("buildManager")->AddComponentConfigured<MessageLog>(
-        [](MessageLog& m) { m.plain = {"isNew"}; });
+    effects = world_->CreateObject("effectManager")
+                  ->AddComponentConfigured<MessageLog>(
+                      [](MessageLog& m) { m.numbers = {"EntryEffect"}; });
+    equipment =
+        world_->CreateObject("buildManager")->AddComponentConfigured<MessageLog>([](MessageLog& m) {
+          m.plain = {"isNew"};
+        });
   }
   ~ShopWorld() override { world_.reset(); }
   PreferenceStore& store() { return PreferenceStore::Of(*world_); }
@@ -75,7 +78,8 @@ class ShopWorld : public ::testing::Test {
     std::ifstream file(std::string(DINER_RUNTIME) + kShopScene);
     nlohmann::json shop = nlohmann::json::parse(file, nullptr, true, true);
     if (shopEdit) shopEdit(shop["objects"][0]["components"][0]);
-    std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)}, {"25-shop.json", shop}};
+    std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)},
+                                             {"25-shop.json", shop}};
     std::vector<std::string> errors;
     engine::BuildScene(*world_, parts, types, errors);
     if (errors.empty()) {

@@ -1,3 +1,5 @@
+#include "Clips.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Clips.h"
 #include "EffectCatalogue.h"
 #include "Music.h"
 #include "WavReader.h"

@@ -1,9 +1,10 @@
+#include "Filter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "Filter.h"
 #include "Mixing.h"
 #include "Oscillator.h"
 

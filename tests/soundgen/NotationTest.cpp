@@ -1,8 +1,8 @@
+#include "Notation.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "Notation.h"
 
 namespace soundgen {
 

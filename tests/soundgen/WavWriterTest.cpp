@@ -1,7 +1,8 @@
+#include "WavWriter.h"
+
 #include <gtest/gtest.h>
 
 #include "WavReader.h"
-#include "WavWriter.h"
 
 namespace soundgen {
 namespace {

@@ -11,7 +11,9 @@ using Conversation = StoryWorld;
 constexpr int kDaisuke = 5;  // 6 events
 constexpr int kMain = eventDataManager::mainStoryID;
 
-engine::GameObject* Child(engine::GameObject* root, const std::string& path) { return root->FindChild(path); }
+engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
+  return root->FindChild(path);
+}
 
 TEST_F(Conversation, AOneLineEventShowsOneBalloonThenTheFinishButton) {
   WriteScript(kDaisuke, {"1\t普通\t大輔\tどうも。", "2\t普通\t大輔\tまた。"});
@@ -28,7 +30,8 @@ TEST_F(Conversation, AOneLineEventShowsOneBalloonThenTheFinishButton) {
 }
 
 TEST_F(Conversation, ATapWhileTypingCompletesTheLineAndTheNextTapAdvances) {
-  WriteScript(kDaisuke, {"1\t普通\t大輔\tずいぶん長いせりふなんだよ、これ。", "1\t普通\t婆\tそうかい。"});
+  WriteScript(kDaisuke,
+              {"1\t普通\t大輔\tずいぶん長いせりふなんだよ、これ。", "1\t普通\t婆\tそうかい。"});
   Story().StartEvent(kDaisuke, 0);
   Run(4);
   ASSERT_EQ(Balloons().size(), 1u);
@@ -39,11 +42,13 @@ TEST_F(Conversation, ATapWhileTypingCompletesTheLineAndTheNextTapAdvances) {
   EXPECT_EQ(Balloons().size(), 1u);
   Player()->OnClick();
   Settle();
-  EXPECT_EQ(Balloons(), (std::vector<std::string>{"ずいぶん長いせりふなんだよ、これ。", "そうかい。"}));
+  EXPECT_EQ(Balloons(),
+            (std::vector<std::string>{"ずいぶん長いせりふなんだよ、これ。", "そうかい。"}));
 }
 
 TEST_F(Conversation, TapsInTheWaitAreIgnoredAndSkipThenShowsEachLineOnce) {
-  WriteScript(kDaisuke, {"1\t普通\t大輔\t一。", "1\t笑い\t婆\t二。", "1\t普通\t大輔\t三。", "1\t普通\t婆\t四。"});
+  WriteScript(kDaisuke, {"1\t普通\t大輔\t一。", "1\t笑い\t婆\t二。", "1\t普通\t大輔\t三。",
+                         "1\t普通\t婆\t四。"});
   Story().StartEvent(kDaisuke, 0);
   Settle();
   Player()->OnClick();  // asks for line two: 0.15 s until it comes
@@ -63,7 +68,8 @@ TEST_F(Conversation, TapsInTheWaitAreIgnoredAndSkipThenShowsEachLineOnce) {
 }
 
 TEST_F(Conversation, TheYoungGrandmotherSpeaksAloneAndOtherSpeakersBringThePortraitBack) {
-  WriteScript(kMain, {"1\t普通\t婆２\t若いころ。", "1\t普通\t爺\tハナ。", "1\t普通\t婆\tいまの話。"});
+  WriteScript(kMain,
+              {"1\t普通\t婆２\t若いころ。", "1\t普通\t爺\tハナ。", "1\t普通\t婆\tいまの話。"});
   Story().StartEvent(kMain, 0);
   EventManager& player = *Player();
   engine::GameObject* right = Child(player.gameObject(), "rightSpeaker");
@@ -79,7 +85,8 @@ TEST_F(Conversation, TheYoungGrandmotherSpeaksAloneAndOtherSpeakersBringThePortr
 }
 
 TEST_F(Conversation, TheGrandfatherTakesOverTheRightUntilAnotherSwitch) {
-  WriteScript(kDaisuke, {"1\t普通\t大輔\tこんにちは。", "1\t普通\t爺\t（おう）", "1\t普通\t大輔\tあれ？", "1\t普通\tま\tどうも。"});
+  WriteScript(kDaisuke, {"1\t普通\t大輔\tこんにちは。", "1\t普通\t爺\t（おう）",
+                         "1\t普通\t大輔\tあれ？", "1\t普通\tま\tどうも。"});
   Story().StartEvent(kDaisuke, 0);
   EventManager& player = *Player();
   std::vector<std::string> names;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/PreferenceStore.h"
@@ -14,7 +15,8 @@ constexpr int kOther = 40;
 
 int CountKeys(const nlohmann::json& committed, const std::string& part) {
   int n = 0;
-  for (auto it = committed.begin(); it != committed.end(); ++it) n += it.key().find(part) != std::string::npos;
+  for (auto it = committed.begin(); it != committed.end(); ++it)
+    n += it.key().find(part) != std::string::npos;
   return n;
 }
 
@@ -22,7 +24,8 @@ TEST_F(Progress, AFreshStoreStartsClosedAndSavesAll308Keys) {
   eventDataManager& story = Story();
   EXPECT_FALSE(story.isThereNew());
   for (int c = 0; c < eventDataManager::charMax; ++c)
-    for (int e = 0; e < eventDataManager::eventMax; ++e) ASSERT_FALSE(story.isOpen(c, e) || story.isNew(c, e));
+    for (int e = 0; e < eventDataManager::eventMax; ++e)
+      ASSERT_FALSE(story.isOpen(c, e) || story.isNew(c, e));
   story.Save();
   ASSERT_TRUE(store().Flush());
   nlohmann::json committed = Committed();
@@ -62,8 +65,8 @@ TEST_P(Meal, SatisfactionRisesToTheCapOrStopsAtADishBoundThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, Meal,
-                         ::testing::Values(MealCase{50, kOther, 52}, MealCase{61, kOther, 62}, MealCase{62, 28, 62},
-                                           MealCase{62, 31, 66}));
+                         ::testing::Values(MealCase{50, kOther, 52}, MealCase{61, kOther, 62},
+                                           MealCase{62, 28, 62}, MealCase{62, 31, 66}));
 
 TEST_F(Progress, TheCapIsOneHundred) {
   Story();
@@ -112,7 +115,10 @@ TEST_F(Progress, StoryPointsOpenTheMainStoryInTheSameStepWithBannerAndBubble) {
   EXPECT_FALSE(story_->isOpen(kMain, 1));  // needs 6
   ASSERT_EQ(canvas_->children().size(), 1u);
   EXPECT_EQ(canvas_->children()[0]->name(), "storyInfo(Clone)");
-  EXPECT_EQ(canvas_->children()[0]->FindChild("titlePlate/storyTitle")->GetComponent<engine::Text>()->text,
+  EXPECT_EQ(canvas_->children()[0]
+                ->FindChild("titlePlate/storyTitle")
+                ->GetComponent<engine::Text>()
+                ->text,
             story_->GetTitle(kMain, 0));
   EXPECT_NE(world().Find(eventDataManager::kBachan)->FindChild("storyRequest(Clone)"), nullptr);
   // The banner glides in, rests and goes.
@@ -148,9 +154,11 @@ TEST_F(Progress, LookupsOfMissingLinesSayNullAndLogTheirLine) {
   struct Case {
     std::string got, log;
   };
-  for (const Case& c : {Case{story.GetTalker(kOsamu, 9, 0), "イベントデータから顔情報が取得できません"},
-                        Case{story.GetMessage(0, 0, 0), "イベントデータからメッセージ情報が取得できません"},
-                        Case{story.GetEmote(kOsamu, 13, 2), "イベントデータからエモーション情報が取得できません"}}) {
+  for (const Case& c :
+       {Case{story.GetTalker(kOsamu, 9, 0), "イベントデータから顔情報が取得できません"},
+        Case{story.GetMessage(0, 0, 0), "イベントデータからメッセージ情報が取得できません"},
+        Case{story.GetEmote(kOsamu, 13, 2),
+             "イベントデータからエモーション情報が取得できません"}}) {
     EXPECT_EQ(c.got, "null");
     EXPECT_TRUE(Logged(c.log)) << c.log;
   }

@@ -34,7 +34,8 @@ engine::DataSheet Sheet(const std::string& name) {
 std::vector<eventDataManager::TALKDATA> Script(int c) {
   std::vector<eventDataManager::TALKDATA> talks;
   std::string error;
-  EXPECT_TRUE(storySheets::ReadScript(Sheet("eventData" + std::to_string(c - 1)), talks, &error)) << error;
+  EXPECT_TRUE(storySheets::ReadScript(Sheet("eventData" + std::to_string(c - 1)), talks, &error))
+      << error;
   return talks;
 }
 
@@ -43,7 +44,8 @@ class StoryData : public ::testing::Test {
   StoryData() {
     std::string error;
     EXPECT_TRUE(customerSheets::ReadCustomer(Sheet("customer"), roster, &error)) << error;
-    EXPECT_TRUE(customerSheets::ReadEventOpen(Sheet("eventOpen"), roster, mainEvents, &error)) << error;
+    EXPECT_TRUE(customerSheets::ReadEventOpen(Sheet("eventOpen"), roster, mainEvents, &error))
+        << error;
     EXPECT_TRUE(storySheets::ReadTitles(Sheet("eventTitle"), titles, &error)) << error;
     engine::DataSheet food = Sheet("foodParam");
     dishes = static_cast<int>(food.rowCount());
@@ -55,7 +57,8 @@ class StoryData : public ::testing::Test {
     return events.empty() ? 0 : *events.rbegin() + 1;
   }
 
-  std::vector<customerManager::PARAM> roster = std::vector<customerManager::PARAM>(customerManager::customerMax);
+  std::vector<customerManager::PARAM> roster =
+      std::vector<customerManager::PARAM>(customerManager::customerMax);
   std::array<customerManager::MAINEVENTPARAM, customerManager::mainEventMax> mainEvents{};
   std::vector<eventDataManager::EVENTNAME> titles;
   int dishes = 0;
@@ -64,7 +67,8 @@ class StoryData : public ::testing::Test {
 TEST_F(StoryData, DishesNamedByCustomersAndEventsExist) {
   for (int c = 0; c < customerManager::customerMax; ++c) {
     for (int dish : roster[c].favFood) EXPECT_TRUE(dish >= 0 && dish < dishes) << "customer " << c;
-    for (const auto& event : roster[c].eventParam) EXPECT_TRUE(event.foodID >= -1 && event.foodID < dishes) << c;
+    for (const auto& event : roster[c].eventParam)
+      EXPECT_TRUE(event.foodID >= -1 && event.foodID < dishes) << c;
   }
 }
 
@@ -80,7 +84,8 @@ TEST_F(StoryData, EventsRunWithoutGapsAndEveryLineHasAKnownSpeakerAndFitsItsBall
     int previous = -1;
     for (const auto& line : talks) {
       // The lines of an event lie together, and the events follow each other in order.
-      EXPECT_TRUE(line.eventID == previous || (line.eventID == previous + 1 && !seen.count(line.eventID)))
+      EXPECT_TRUE(line.eventID == previous ||
+                  (line.eventID == previous + 1 && !seen.count(line.eventID)))
           << line.message;
       seen.insert(line.eventID);
       previous = line.eventID;
@@ -95,10 +100,12 @@ TEST_F(StoryData, EventsRunWithoutGapsAndEveryLineHasAKnownSpeakerAndFitsItsBall
       }
     }
     // Customer events use slots 0..9; every event has a title and, for customers, an opening row.
-    EXPECT_LE(count, c == eventDataManager::mainStoryID ? eventDataManager::eventMax : eventDataManager::customerEventMax);
+    EXPECT_LE(count, c == eventDataManager::mainStoryID ? eventDataManager::eventMax
+                                                        : eventDataManager::customerEventMax);
     for (int e = 0; e < count; ++e) {
       bool titled = false;
-      for (const auto& t : titles) titled = titled || (t.costomerID == c && t.eventID == e && !t.title.empty());
+      for (const auto& t : titles)
+        titled = titled || (t.costomerID == c && t.eventID == e && !t.title.empty());
       EXPECT_TRUE(titled) << "event " << e;
       if (c < customerManager::customerMax) {
         EXPECT_GT(roster[c].eventParam[e].satisfaction, 0) << "event " << e;

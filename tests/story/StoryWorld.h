@@ -10,13 +10,13 @@
 #include "customers/customerManager.h"
 #include "engine/SceneConfig.h"
 #include "engine/SceneFile.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "story/EventManager.h"
 #include "story/StoryTypes.h"
 #include "story/eventDataManager.h"
 #include "story/messageFace.h"
-#include "engine/ui/Text.h"
 
 // The story on the real sheets (copied into the world's runtime folder, where a test may
 // replace a script), with the roster, "Canvas", and the story's scene file as the game
@@ -28,13 +28,13 @@ class StoryWorld : public CoreWorld {
     fs::create_directories(data_.Path() / "data");
     for (const auto& entry : fs::directory_iterator(fs::path(DINER_RUNTIME) / "data"))
       if (entry.path().extension() == ".tsv")
-        fs::copy_file(entry.path(), data_.Path() / "data" / entry.path().filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(entry.path(), data_.Path() / "data" / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
     fs::create_directories(data_.Path() / "assets/textures");
     for (const char* folder : {"CHAR", "FACE", "UI"})
-      fs::copy(fs::path(DINER_RUNTIME) / "assets/textures" / folder, data_.Path() / "assets/textures" / folder,
-               fs::copy_options::recursive);
+      fs::copy(fs::path(DINER_RUNTIME) / "assets/textures" / folder,
+               data_.Path() / "assets/textures" / folder, fs::copy_options::recursive);
   }
-
 
   // Replaces the script of character c (2..10): rows of "event<TAB>face<TAB>talker<TAB>message".
   void WriteScript(int c, const std::vector<std::string>& rows) {
@@ -64,7 +64,8 @@ class StoryWorld : public CoreWorld {
     std::vector<std::string> errors;
     std::ifstream file(std::filesystem::path(DINER_RUNTIME) / "data/scenes/main/60-story.json");
     nlohmann::json scene = nlohmann::json::parse(file, nullptr, true, true);
-    EXPECT_TRUE(engine::BuildScene(world(), scene, types, "60-story.json", errors)) << errors.front();
+    EXPECT_TRUE(engine::BuildScene(world(), scene, types, "60-story.json", errors))
+        << errors.front();
     story_ = world().Find(eventDataManager::kObjectName)->GetComponent<eventDataManager>();
     story_->Load();
     roster_->Load();

@@ -39,13 +39,17 @@ void overlay(Painter& p, const Opening& o) {
 void addTutorial(Catalog& out) {
   // Step by step: the dish menu icon, the first dish's cook button, the cook window's button,
   // the first counter slot, and the cook window's button once more.
-  static const Opening openings[] = {
-      {-240, -488, 132, 132}, {206, 142, 150, 96}, {0, -252, 290, 110}, {-63, 293, 100, 100}, {0, -252, 290, 110}};
+  static const Opening openings[] = {{-240, -488, 132, 132},
+                                     {206, 142, 150, 96},
+                                     {0, -252, 290, 110},
+                                     {-63, 293, 100, 100},
+                                     {0, -252, 290, 110}};
   for (int k = 0; k < 5; ++k) {
     const Opening o = openings[k];
-    out.push_back({"UI/tutorial_bg" + std::to_string(k), static_cast<int>(kWidth), static_cast<int>(kHeight),
-                   "walk-through overlay " + std::to_string(k) + ", open where its step asks to touch",
-                   [o](Painter& p) { overlay(p, o); }});
+    out.push_back(
+        {"UI/tutorial_bg" + std::to_string(k), static_cast<int>(kWidth), static_cast<int>(kHeight),
+         "walk-through overlay " + std::to_string(k) + ", open where its step asks to touch",
+         [o](Painter& p) { overlay(p, o); }});
   }
 }
 

@@ -90,11 +90,10 @@ void addBubbles(Catalog& out) {
     Rgb c;
     const char* use;
   };
-  for (const Banner& b :
-       {Banner{"levelup", hex(0xf2a03a), "a dish levelled up"},
-        Banner{"food", hex(0x6fa657), "a new dish"},
-        Banner{"event", hex(0xe06a8a), "a story event opened"},
-        Banner{"customer", hex(0x5a8fc8), "a new customer"}}) {
+  for (const Banner& b : {Banner{"levelup", hex(0xf2a03a), "a dish levelled up"},
+                          Banner{"food", hex(0x6fa657), "a new dish"},
+                          Banner{"event", hex(0xe06a8a), "a story event opened"},
+                          Banner{"customer", hex(0x5a8fc8), "a new customer"}}) {
     const Rgb c = b.c;
     add(out, std::string("UI/banner_") + b.name, 360, 110,
         std::string("notice banner: ") + b.use + "; picture at 14..102, text from x 120",
@@ -103,9 +102,7 @@ void addBubbles(Catalog& out) {
   add(out, "UI/banner_build", 480, 80, "banner shown when equipment is built",
       [](Painter& p) { ui::ribbon(p, 6, 10, 468, 60, hex(0x6fa657)); });
   add(out, "UI/banner_story", 480, 100, "banner of a new chapter of the main story",
-      [](Painter& p) {
-        ui::ribbon(p, 6, 20, 468, 64, hex(0x7a5fa0));
-      });
+      [](Painter& p) { ui::ribbon(p, 6, 20, 468, 64, hex(0x7a5fa0)); });
   add(out, "UI/banner_fever", 480, 120, "fever mode announcement", [](Painter& p) {
     for (int k = 0; k < 12; ++k)
       p.star(30 + k * 38, 20 + (k % 3) * 40, 9, k % 2 ? pal::gold : pal::pink);

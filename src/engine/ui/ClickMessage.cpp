@@ -23,7 +23,8 @@ void ClickMessage::RemapReferences(const CloneMap& map) { map.Remap(target); }
 
 void ClickMessage::Send() {
   GameObject* to = target ? target.get() : gameObject();
-  if (!to->SendMessage(message, arg)) Log::Warning("button " + gameObject()->name() + ": nobody answers " + message);
+  if (!to->SendMessage(message, arg))
+    Log::Warning("button " + gameObject()->name() + ": nobody answers " + message);
 }
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void Image::SetNativeSize() {
 Rect Image::DrawnRect() const {
   Rect r = gameObject()->LocalRect();
   Vec2 px = activeSprite().pixelSize();
-  if (type == Type::Sliced || !preserveAspect || px.x <= 0 || px.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+  if (type == Type::Sliced || !preserveAspect || px.x <= 0 || px.y <= 0 || r.w <= 0 || r.h <= 0)
+    return r;
   // Shrink one side so the picture keeps its shape; the rectangle's pivot stays put.
   float k = std::min(r.w / px.x, r.h / px.y);
   float w = px.x * k, h = px.y * k;
@@ -55,9 +56,15 @@ void Image::Draw(DrawContext& context) const {
   Rect r = DrawnRect();
   SpriteMesh mesh(activeSprite(), r, DrawColor(), gameObject()->LocalToWorld());
   switch (type) {
-    case Type::Simple: mesh.AddRect(r); break;
-    case Type::Filled: AddFill(mesh, r, std::clamp(fillAmount, 0.f, 1.f)); break;
-    case Type::Sliced: AddSliced(mesh, r); break;
+    case Type::Simple:
+      mesh.AddRect(r);
+      break;
+    case Type::Filled:
+      AddFill(mesh, r, std::clamp(fillAmount, 0.f, 1.f));
+      break;
+    case Type::Sliced:
+      AddSliced(mesh, r);
+      break;
   }
   mesh.Emit(context);
 }
@@ -115,7 +122,8 @@ void Image::AddSliced(SpriteMesh& mesh, Rect r) const {
       Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
       // A border of zero width, or a middle squeezed out by the corners, has nothing to draw.
       if (piece.w <= 0 || piece.h <= 0) continue;
-      mesh.AddRect(piece, {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]});
+      mesh.AddRect(piece,
+                   {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]});
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Axis.h"
 #include "engine/ui/CanvasGroup.h"
-
 #include "engine/ui/ValueListeners.h"
 
 namespace engine {

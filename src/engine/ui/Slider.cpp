@@ -7,7 +7,6 @@
 #include "engine/ui/Axis.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-
 #include "engine/ui/ValueListeners.h"
 
 namespace engine {

@@ -47,7 +47,8 @@ void SpriteMesh::Emit(DrawContext& context) const {
   DrawItem item;
   item.texture = sprite_.texture;
   item.vertices.reserve(points_.size());
-  for (const Point& p : points_) item.vertices.push_back({toWorld_.Apply(p.local), Uv(p.part), color});
+  for (const Point& p : points_)
+    item.vertices.push_back({toWorld_.Apply(p.local), Uv(p.part), color});
   context.Add(std::move(item));
 }
 

@@ -46,8 +46,10 @@ template <class Sides>
 void ReadSides(Config& c, const char* field, Sides& out) {
   std::vector<float> v;
   c.Read(field, v);
-  if (v.size() == 4) out = {v[0], v[1], v[2], v[3]};
-  else if (!v.empty()) c.Error(field, "expected [left, right, top, bottom]");
+  if (v.size() == 4)
+    out = {v[0], v[1], v[2], v[3]};
+  else if (!v.empty())
+    c.Error(field, "expected [left, right, top, bottom]");
 }
 
 Sprite ReadSprite(Config& c, const char* field, World& world, Sprite current) {
@@ -89,8 +91,10 @@ void AddEngineTypes(ComponentTypes& types) {
     c.Read("backgroundColor", cam.backgroundColor);
     std::vector<float> v;
     c.Read("viewport", v);
-    if (v.size() == 4) cam.viewport = {v[0], v[1], v[2], v[3]};
-    else if (!v.empty()) c.Error("viewport", "expected [x, y, w, h]");
+    if (v.size() == 4)
+      cam.viewport = {v[0], v[1], v[2], v[3]};
+    else if (!v.empty())
+      c.Error("viewport", "expected [x, y, w, h]");
   });
   AddType<Image>(types, "Image", [](Image& img, Config& c, SceneLinks&, World& w) {
     ReadGraphic(c, img);
@@ -135,17 +139,20 @@ void AddEngineTypes(ComponentTypes& types) {
     b.disabledSprite = ReadSprite(c, "disabledSprite", w, b.disabledSprite);
     Link(c, links, "targetGraphic", b.targetGraphic);
   });
-  AddType<ClickMessage>(types, "ClickMessage", [](ClickMessage& m, Config& c, SceneLinks& links, World&) {
-    Link(c, links, "target", m.target);
-    c.Read("message", m.message);
-    if (m.message.empty()) c.Error("message", "a ClickMessage needs the message to send");
-    m.arg = ReadArg(c);
-  });
+  AddType<ClickMessage>(types, "ClickMessage",
+                        [](ClickMessage& m, Config& c, SceneLinks& links, World&) {
+                          Link(c, links, "target", m.target);
+                          c.Read("message", m.message);
+                          if (m.message.empty())
+                            c.Error("message", "a ClickMessage needs the message to send");
+                          m.arg = ReadArg(c);
+                        });
   AddType<Slider>(types, "Slider", [](Slider& s, Config& c, SceneLinks& links, World&) {
     c.Read("minValue", s.minValue);
     c.Read("maxValue", s.maxValue);
     c.Read("interactable", s.interactable);
-    static const char* const kDirections[] = {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom"};
+    static const char* const kDirections[] = {"leftToRight", "rightToLeft", "bottomToTop",
+                                              "topToBottom"};
     ReadChoice(c, "direction", s.direction, kDirections);
     Link(c, links, "fillImage", s.fillImage);
     Link(c, links, "handle", s.handle);
@@ -154,7 +161,8 @@ void AddEngineTypes(ComponentTypes& types) {
     s.SetValueWithoutNotify(value);
   });
   AddType<Scrollbar>(types, "Scrollbar", [](Scrollbar& s, Config& c, SceneLinks& links, World&) {
-    static const char* const kDirections[] = {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom"};
+    static const char* const kDirections[] = {"leftToRight", "rightToLeft", "bottomToTop",
+                                              "topToBottom"};
     ReadChoice(c, "direction", s.direction, kDirections);
     c.Read("interactable", s.interactable);
     Link(c, links, "handle", s.handle);
@@ -171,90 +179,101 @@ void AddEngineTypes(ComponentTypes& types) {
     Link(c, links, "horizontalScrollbar", s.horizontalScrollbar);
     Link(c, links, "verticalScrollbar", s.verticalScrollbar);
   });
-  AddType<RectMask2D>(types, "RectMask2D", [](RectMask2D& m, Config& c, SceneLinks&, World&) { ReadRenderer(c, m); });
-  AddType<VerticalLayoutGroup>(types, "VerticalLayoutGroup", [](VerticalLayoutGroup& g, Config& c, SceneLinks&, World&) {
-    ReadSides(c, "padding", g.padding);
-    c.Read("spacing", g.spacing);
-    static const char* const kAlign[] = {"upperLeft",  "upperCenter",  "upperRight", "middleLeft", "middleCenter",
-                                         "middleRight", "lowerLeft", "lowerCenter", "lowerRight"};
-    ReadChoice(c, "childAlignment", g.childAlignment, kAlign);
-    c.Read("fitHeight", g.fitHeight);
-  });
-  AddType<LayoutElement>(types, "LayoutElement", [](LayoutElement& e, Config& c, SceneLinks&, World&) {
-    c.Read("minHeight", e.minHeight);
-    c.Read("preferredHeight", e.preferredHeight);
-    c.Read("ignoreLayout", e.ignoreLayout);
-  });
+  AddType<RectMask2D>(types, "RectMask2D",
+                      [](RectMask2D& m, Config& c, SceneLinks&, World&) { ReadRenderer(c, m); });
+  AddType<VerticalLayoutGroup>(
+      types, "VerticalLayoutGroup", [](VerticalLayoutGroup& g, Config& c, SceneLinks&, World&) {
+        ReadSides(c, "padding", g.padding);
+        c.Read("spacing", g.spacing);
+        static const char* const kAlign[] = {"upperLeft",  "upperCenter",  "upperRight",
+                                             "middleLeft", "middleCenter", "middleRight",
+                                             "lowerLeft",  "lowerCenter",  "lowerRight"};
+        ReadChoice(c, "childAlignment", g.childAlignment, kAlign);
+        c.Read("fitHeight", g.fitHeight);
+      });
+  AddType<LayoutElement>(types, "LayoutElement",
+                         [](LayoutElement& e, Config& c, SceneLinks&, World&) {
+                           c.Read("minHeight", e.minHeight);
+                           c.Read("preferredHeight", e.preferredHeight);
+                           c.Read("ignoreLayout", e.ignoreLayout);
+                         });
   AddType<CanvasGroup>(types, "CanvasGroup", [](CanvasGroup& g, Config& c, SceneLinks&, World&) {
     c.Read("alpha", g.alpha);
     c.Read("blocksRaycasts", g.blocksRaycasts);
     c.Read("interactable", g.interactable);
   });
-  AddType<SpriteRenderer>(types, "SpriteRenderer", [](SpriteRenderer& r, Config& c, SceneLinks&, World& w) {
-    ReadRenderer(c, r);
-    r.sprite = ReadSprite(c, "sprite", w, r.sprite);
-    c.Read("color", r.color);
-    c.Read("flipX", r.flipX);
-    c.Read("flipY", r.flipY);
-  });
-  AddType<BoxCollider2D>(types, "BoxCollider2D", [](BoxCollider2D& b, Config& c, SceneLinks&, World&) {
-    c.Read("size", b.size);
-    c.Read("offset", b.offset);
-  });
-  AddType<CircleCollider2D>(types, "CircleCollider2D", [](CircleCollider2D& b, Config& c, SceneLinks&, World&) {
-    c.Read("radius", b.radius);
-    c.Read("offset", b.offset);
-  });
-  AddType<SpriteAnimation>(types, "SpriteAnimation", [](SpriteAnimation& a, Config& c, SceneLinks&, World& w) {
-    c.Read("speed", a.speed);
-    c.Read("playOnAwake", a.playOnAwake);
-    const nlohmann::json* clips = c.Raw("clips");
-    if (!clips) return;
-    if (!clips->is_array()) return c.Error("clips", "expected a list of clips");
-    for (size_t i = 0; i < clips->size(); ++i) {
-      Config clip((*clips)[i], c.where() + "/clips/" + std::to_string(i), c.errors());
-      SpriteAnimation::Clip out;
-      std::vector<std::string> frames;
-      clip.Read("name", out.name);
-      clip.Read("frames", frames);
-      clip.Read("framesPerSecond", out.framesPerSecond);
-      clip.Read("loop", out.loop);
-      clip.CheckAllRead();
-      for (auto& f : frames) out.frames.push_back(w.resources().GetSprite(f));
-      a.clips.push_back(std::move(out));
-    }
-  });
-  AddType<ParticleSystem>(types, "ParticleSystem", [](ParticleSystem& p, Config& c, SceneLinks&, World& w) {
-    ReadRenderer(c, p);
-    p.sprite = ReadSprite(c, "sprite", w, p.sprite);
-    auto range = [&](const char* field, ParticleSystem::Range& r) {
-      std::vector<float> v;
-      c.Read(field, v);
-      if (v.size() == 2) r = {v[0], v[1]};
-      else if (!v.empty()) c.Error(field, "expected [min, max]");
-    };
-    c.Read("burstCount", p.burstCount);
-    c.Read("emissionRate", p.emissionRate);
-    c.Read("duration", p.duration);
-    c.Read("looping", p.looping);
-    range("lifetime", p.lifetime);
-    range("startSpeed", p.startSpeed);
-    c.Read("directionAngle", p.directionAngle);
-    c.Read("directionSpread", p.directionSpread);
-    c.Read("gravity", p.gravity);
-    range("startSize", p.startSize);
-    if (c.Has("endSize")) {
-      float endSize = 0;
-      c.Read("endSize", endSize);
-      p.endSize = endSize;
-    }
-    c.Read("startColor", p.startColor);
-    c.Read("endAlpha", p.endAlpha);
-    range("rotationSpeed", p.rotationSpeed);
-    c.Read("worldSpace", p.worldSpace);
-    c.Read("playOnAwake", p.playOnAwake);
-    c.Read("maxParticles", p.maxParticles);
-  });
+  AddType<SpriteRenderer>(types, "SpriteRenderer",
+                          [](SpriteRenderer& r, Config& c, SceneLinks&, World& w) {
+                            ReadRenderer(c, r);
+                            r.sprite = ReadSprite(c, "sprite", w, r.sprite);
+                            c.Read("color", r.color);
+                            c.Read("flipX", r.flipX);
+                            c.Read("flipY", r.flipY);
+                          });
+  AddType<BoxCollider2D>(types, "BoxCollider2D",
+                         [](BoxCollider2D& b, Config& c, SceneLinks&, World&) {
+                           c.Read("size", b.size);
+                           c.Read("offset", b.offset);
+                         });
+  AddType<CircleCollider2D>(types, "CircleCollider2D",
+                            [](CircleCollider2D& b, Config& c, SceneLinks&, World&) {
+                              c.Read("radius", b.radius);
+                              c.Read("offset", b.offset);
+                            });
+  AddType<SpriteAnimation>(
+      types, "SpriteAnimation", [](SpriteAnimation& a, Config& c, SceneLinks&, World& w) {
+        c.Read("speed", a.speed);
+        c.Read("playOnAwake", a.playOnAwake);
+        const nlohmann::json* clips = c.Raw("clips");
+        if (!clips) return;
+        if (!clips->is_array()) return c.Error("clips", "expected a list of clips");
+        for (size_t i = 0; i < clips->size(); ++i) {
+          Config clip((*clips)[i], c.where() + "/clips/" + std::to_string(i), c.errors());
+          SpriteAnimation::Clip out;
+          std::vector<std::string> frames;
+          clip.Read("name", out.name);
+          clip.Read("frames", frames);
+          clip.Read("framesPerSecond", out.framesPerSecond);
+          clip.Read("loop", out.loop);
+          clip.CheckAllRead();
+          for (auto& f : frames) out.frames.push_back(w.resources().GetSprite(f));
+          a.clips.push_back(std::move(out));
+        }
+      });
+  AddType<ParticleSystem>(types, "ParticleSystem",
+                          [](ParticleSystem& p, Config& c, SceneLinks&, World& w) {
+                            ReadRenderer(c, p);
+                            p.sprite = ReadSprite(c, "sprite", w, p.sprite);
+                            auto range = [&](const char* field, ParticleSystem::Range& r) {
+                              std::vector<float> v;
+                              c.Read(field, v);
+                              if (v.size() == 2)
+                                r = {v[0], v[1]};
+                              else if (!v.empty())
+                                c.Error(field, "expected [min, max]");
+                            };
+                            c.Read("burstCount", p.burstCount);
+                            c.Read("emissionRate", p.emissionRate);
+                            c.Read("duration", p.duration);
+                            c.Read("looping", p.looping);
+                            range("lifetime", p.lifetime);
+                            range("startSpeed", p.startSpeed);
+                            c.Read("directionAngle", p.directionAngle);
+                            c.Read("directionSpread", p.directionSpread);
+                            c.Read("gravity", p.gravity);
+                            range("startSize", p.startSize);
+                            if (c.Has("endSize")) {
+                              float endSize = 0;
+                              c.Read("endSize", endSize);
+                              p.endSize = endSize;
+                            }
+                            c.Read("startColor", p.startColor);
+                            c.Read("endAlpha", p.endAlpha);
+                            range("rotationSpeed", p.rotationSpeed);
+                            c.Read("worldSpace", p.worldSpace);
+                            c.Read("playOnAwake", p.playOnAwake);
+                            c.Read("maxParticles", p.maxParticles);
+                          });
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 
 #include "engine/Backend.h"
 #include "engine/Render.h"
-#include "platform/sdl/SdlPtr.h"
 #include "platform/sdl/SdlOptions.h"
+#include "platform/sdl/SdlPtr.h"
 #include "platform/sdl/ViewMapping.h"
 
 union SDL_Event;

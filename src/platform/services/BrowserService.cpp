@@ -11,15 +11,18 @@
 bool BrowserService::IsWebAddress(std::string_view url) {
   auto startsWithNoCase = [&](std::string_view prefix) {
     return url.size() > prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), url.begin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
+             return a == std::tolower(static_cast<unsigned char>(b));
+           });
   };
   return startsWithNoCase("http://") || startsWithNoCase("https://");
 }
 
 void BrowserService::LendTo(engine::World& world) {
   world.SetService<BrowserService>(this);
-  world.inspector().AddSnapshot("browser", this, [this] { return nlohmann::json{{"opened", opened()}}; });
+  world.inspector().AddSnapshot("browser", this, [this] {
+    return nlohmann::json{{"opened", opened()}};
+  });
 }
 
 bool OpenInBrowser(engine::World& world, const std::string& url) {

@@ -3,7 +3,8 @@
 #include "engine/Log.h"
 
 void RecordingNotifications::Schedule(int tag, int seconds, const std::string& text) {
-  cancelled_ += static_cast<int>(std::erase_if(pending_, [&](const Reminder& r) { return r.tag == tag; }));
+  cancelled_ +=
+      static_cast<int>(std::erase_if(pending_, [&](const Reminder& r) { return r.tag == tag; }));
   pending_.push_back({tag, seconds, text});
   engine::Log::Info("reminder scheduled in " + std::to_string(seconds) + " s");
 }
