@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
 
@@ -62,11 +63,7 @@ void ExecManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   }
   if (const nlohmann::json* own = config.Raw("execInfoNow"))
     readRecord(*own, config.where() + "/execInfoNow", ownInfo);
-  std::string target;
-  config.Read("execObject", target);
-  if (!target.empty())
-    links.Object(
-        target, [this](engine::GameObject* o) { execObject = o; }, config.where());
+  engine::Link(config, links, "execObject", execObject);
 }
 
 void ExecManager::Awake() {

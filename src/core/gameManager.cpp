@@ -19,6 +19,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
@@ -75,31 +76,13 @@ void gameManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("tosUrl", tosUrl);
   config.Read("sctUrl", sctUrl);
   config.Read("privacyPolicyUrl", privacyPolicyUrl);
-  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
-  };
-  link("feverTemplate", feverTemplate);
-  link("coinBurstTemplate", coinBurstTemplate);
-  link("coinObj", coinObj);
-  link("reviewTemplate", reviewTemplate);
-  link("recoverInfo", recoverInfo);
-  std::string label;
-  config.Read("moneyText", label);
-  if (!label.empty())
-    links.Object(
-        label, [this](engine::GameObject* o) { moneyText = o->GetComponent<engine::Text>(); },
-        config.where());
-  std::vector<std::string> items;
-  config.Read("shopItem", items);
-  shopItem.resize(items.size());
-  for (size_t i = 0; i < items.size(); ++i)
-    links.Object(
-        items[i], [this, i](engine::GameObject* o) { shopItem[i] = o; },
-        config.where() + "/shopItem");
+  engine::Link(config, links, "feverTemplate", feverTemplate);
+  engine::Link(config, links, "coinBurstTemplate", coinBurstTemplate);
+  engine::Link(config, links, "coinObj", coinObj);
+  engine::Link(config, links, "reviewTemplate", reviewTemplate);
+  engine::Link(config, links, "recoverInfo", recoverInfo);
+  engine::Link(config, links, "moneyText", moneyText);
+  engine::LinkEach(config, links, "shopItem", shopItem);
 }
 
 void gameManager::Awake() { RegisterInspection(); }

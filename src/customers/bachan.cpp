@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "food/foodTimer.h"
@@ -52,21 +53,10 @@ const char* bachan::StateName(STATE s) {
 void bachan::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("sleepStart", sleepStart);
   config.Read("washFinish", washFinish);
-  std::vector<std::string> positions;
-  config.Read("positionList", positions);
-  if (!positions.empty() && positions.size() != static_cast<size_t>(stateMax))
+  const size_t positions = engine::LinkEach(config, links, "positionList", positionList);
+  if (positions != 0 && positions != static_cast<size_t>(stateMax))
     config.Error("positionList", "needs " + std::to_string(stateMax) + " positions, one per state");
-  positionList.assign(positions.size(), nullptr);
-  for (size_t i = 0; i < positions.size(); ++i)
-    links.Object(
-        positions[i], [this, i](engine::GameObject* o) { positionList[i] = o; },
-        config.where() + "/positionList");
-  std::string bubble;
-  config.Read("storyRequest", bubble);
-  if (!bubble.empty())
-    links.Object(
-        bubble, [this](engine::GameObject* o) { storyRequest = o; },
-        config.where() + "/storyRequest");
+  engine::Link(config, links, "storyRequest", storyRequest);
 
   // Frames are resource names, turned into pictures when she wakes; an order may replace the
   // built-in one, as long as it names frames she has.

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -93,18 +94,11 @@ const char* baseCustomer::StateName(STATE s) {
 }
 
 void baseCustomer::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto link = [&](const char* field, engine::Ref<engine::GameObject>& slot) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&slot](engine::GameObject* o) { slot = o; }, config.where() + "/" + field);
-  };
-  link("foodRequest", foodRequest);
-  link("payRequest", payRequest);
-  link("coin", coin);
-  link("eatTimerObj", eatTimerObj);
-  link("StoryRequest", StoryRequest);
+  engine::Link(config, links, "foodRequest", foodRequest);
+  engine::Link(config, links, "payRequest", payRequest);
+  engine::Link(config, links, "coin", coin);
+  engine::Link(config, links, "eatTimerObj", eatTimerObj);
+  engine::Link(config, links, "StoryRequest", StoryRequest);
   ReadOrder(config, "walkFrontIndex", 3, walkFrontIndex);
   ReadOrder(config, "walkBackIndex", 3, walkBackIndex);
   ReadOrder(config, "eatFrontIndex", 5, eatFrontIndex);

@@ -18,6 +18,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "guidance/infomationManager.h"
 #include "guidance/tutorialManager.h"
@@ -60,21 +61,16 @@ const char* SpeedName(customerManager::MOVESPEED speed) {
 }  // namespace
 
 void customerManager::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto link = [&](const char* field, auto assign) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
-  };
-  link("customerObject", [this](engine::GameObject* o) { customerObject = o; });
-  link("zukanNewMark", [this](engine::GameObject* o) { zukanNewMark = o; });
+  engine::Link(config, links, "customerObject", customerObject);
+  engine::Link(config, links, "zukanNewMark", zukanNewMark);
   config.Read("spanMin", spanMin);
   config.Read("spanMax", spanMax);
   if (spanMin < 0 || spanMax < spanMin)
     config.Error("spanMax", "the arrival range must be 0 <= spanMin <= spanMax");
   config.Read("isEventDebug", isEventDebug);
   config.Read("customerFace", faceNames_);
-  config.Read("chairTransform", chairNames_);
-  if (!chairNames_.empty() && chairNames_.size() != placeMax)
+  const size_t chairs = engine::LinkEach(config, links, "chairTransform", chairTransform);
+  if (chairs != 0 && chairs != placeMax)
     config.Error("chairTransform", "expected 12 chair objects, one per place");
   std::vector<int> enabled;
   config.Read("enablePlace", enabled);
@@ -118,10 +114,6 @@ void customerManager::Configure(engine::Config& config, engine::SceneLinks& link
       }
     }
   }
-  for (const std::string& name : chairNames_)
-    links.Object(
-        name, [this](engine::GameObject* o) { chairTransform.emplace_back(o); },
-        config.where() + "/chairTransform");
 }
 
 // The controller's calls, by name: its fixed load and save orders, the guests who came while

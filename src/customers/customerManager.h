@@ -189,7 +189,6 @@ class customerManager : public engine::Behaviour<customerManager>, public EmptyP
   void RegisterInspection();
 
   std::array<bool, placeMax> initialPlace_{};
-  std::vector<std::string> chairNames_;
   std::vector<std::string> faceNames_;
   std::vector<PARAM> sheetParam_;  // the roster of a new game, from the sheets
   std::array<MAINEVENTPARAM, mainEventMax> sheetMainEvent_{};

@@ -6,13 +6,10 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 
 void eatTimer::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string bar;
-  config.Read("gauge", bar);
-  if (!bar.empty())
-    links.Object(
-        bar, [this](engine::GameObject* o) { gauge = o; }, config.where() + "/gauge");
+  engine::Link(config, links, "gauge", gauge);
 }
 
 void eatTimer::RemapReferences(const engine::CloneMap& map) { map.Remap(gauge); }

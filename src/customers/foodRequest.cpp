@@ -9,15 +9,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "food/foodStockManager.h"
 
 void foodRequest::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string name;
-  config.Read("requestObj", name);
-  if (!name.empty())
-    links.Object(
-        name, [this](engine::GameObject* o) { requestObj = o; }, config.where() + "/requestObj");
+  engine::Link(config, links, "requestObj", requestObj);
 }
 
 void foodRequest::RegisterMessages(engine::MessageTable& table) {

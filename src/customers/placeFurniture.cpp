@@ -6,20 +6,13 @@
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 
 void placeFurniture::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::vector<std::string> names;
-  config.Read("placeTable", names);
-  if (names.size() != placeTable.size()) {
-    config.Error("placeTable", "expected one table for each of the " +
-                                   std::to_string(placeTable.size()) + " places");
-    return;
-  }
-  for (size_t i = 0; i < names.size(); ++i)
-    links.Object(
-        names[i], [this, i](engine::GameObject* o) { placeTable[i] = o; },
-        config.where() + "/placeTable/" + std::to_string(i));
+  engine::LinkAllRequired(
+      config, links, "placeTable", placeTable,
+      "expected one table for each of the " + std::to_string(placeTable.size()) + " places");
 }
 
 void placeFurniture::Update() {

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "food/CookOrder.h"
 #include "food/foodManager.h"
@@ -14,11 +15,7 @@
 #include "presentation/SoundManager.h"
 
 void cookButton::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string window;
-  config.Read("cookWindow", window);
-  if (!window.empty())
-    links.Object(
-        window, [this](engine::GameObject* o) { cookWindow = o; }, config.where() + "/cookWindow");
+  engine::Link(config, links, "cookWindow", cookWindow);
 }
 
 void cookButton::RegisterMessages(engine::MessageTable& table) {

@@ -16,6 +16,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -42,17 +43,11 @@ void cookPointManager::Configure(engine::Config& config, engine::SceneLinks& lin
   config.Read("lifeMax", lifeMax);
   config.Read("lifeNow", lifeNow);
   lifeMax = std::min(lifeMax, LIFEMAX);
-  auto link = [&](const char* field, auto assign) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
-  };
-  link("recoverTimeText",
-       [this](engine::GameObject* o) { recoverTimeText = o->GetComponent<engine::Text>(); });
-  link("lifeText", [this](engine::GameObject* o) { lifeText = o->GetComponent<engine::Text>(); });
-  link("slider", [this](engine::GameObject* o) { slider = o->GetComponent<engine::Slider>(); });
-  link("display", [this](engine::GameObject* o) { display_ = o; });
-  link("displayParent", [this](engine::GameObject* o) { displayParent_ = o; });
+  engine::Link(config, links, "recoverTimeText", recoverTimeText);
+  engine::Link(config, links, "lifeText", lifeText);
+  engine::Link(config, links, "slider", slider);
+  engine::Link(config, links, "display", display_);
+  engine::Link(config, links, "displayParent", displayParent_);
   if (addOneTime <= 0) config.Error("addOneTime", "the recovery interval must be positive");
 }
 

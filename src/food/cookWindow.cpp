@@ -9,15 +9,15 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "food/FoodLevelText.h"
-#include "food/SceneFields.h"
 #include "food/foodManager.h"
 #include "food/foodStockList.h"
 
 void cookWindow::Configure(engine::Config& config, engine::SceneLinks& links) {
-  using sceneFields::Link;
+  using engine::Link;
   Link(config, links, "foodName", foodName);
   Link(config, links, "explain", explain);
   Link(config, links, "foodLvl", foodLvl);
@@ -35,8 +35,8 @@ void cookWindow::Configure(engine::Config& config, engine::SceneLinks& links) {
     std::copy(badges.begin(), badges.end(), rankTable.begin());
   else if (!badges.empty())
     config.Error("rankTable", "expected one badge for each of the 5 ranks");
-  sceneFields::LinkAll<::foodStockList>(config, links, "foodStockList", foodStockList);
-  sceneFields::LinkAll<engine::GameObject>(config, links, "table", table);
+  engine::LinkAll(config, links, "foodStockList", foodStockList);
+  engine::LinkAll(config, links, "table", table);
 }
 
 void cookWindow::RemapReferences(const engine::CloneMap& map) {

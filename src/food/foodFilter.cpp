@@ -4,10 +4,10 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "food/SceneFields.h"
 #include "food/foodListContent.h"
 #include "food/foodManager.h"
 
@@ -24,8 +24,8 @@ void foodFilter::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("onSprite", onSprite);
   config.Read("offSprite", offSprite);
   config.Read("isOn", isOn);
-  sceneFields::Link(config, links, "content", content);
-  sceneFields::Link(config, links, "label", label);
+  engine::Link(config, links, "content", content);
+  engine::Link(config, links, "label", label);
   config.Read("labelOnColor", labelOnColor);
   config.Read("labelOffColor", labelOffColor);
 }

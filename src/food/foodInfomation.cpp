@@ -2,14 +2,14 @@
 
 #include "core/scriptManager.h"
 #include "engine/CloneMap.h"
+#include "engine/SceneFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "food/SceneFields.h"
 #include "food/foodManager.h"
 
 void foodInfomation::Configure(engine::Config& config, engine::SceneLinks& links) {
-  sceneFields::Link(config, links, "image", image);
-  sceneFields::Link(config, links, "text", text);
+  engine::Link(config, links, "image", image);
+  engine::Link(config, links, "text", text);
 }
 
 void foodInfomation::RemapReferences(const engine::CloneMap& map) {

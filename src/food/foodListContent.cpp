@@ -3,14 +3,14 @@
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/ScrollRect.h"
-#include "food/SceneFields.h"
 #include "food/foodManager.h"
 #include "food/foodNode.h"
 
 void foodListContent::Configure(engine::Config& config, engine::SceneLinks& links) {
-  sceneFields::Link(config, links, "rowTemplate", rowTemplate);
+  engine::Link(config, links, "rowTemplate", rowTemplate);
   config.Read("filterType", type);
 }
 

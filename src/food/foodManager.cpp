@@ -17,6 +17,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "food/tableFood.h"
 
@@ -170,15 +171,10 @@ void foodManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   };
   readNames("foodTexture", textureNames_);
   readNames("foodNameSprite", nameSpriteNames_);
-  auto link = [&](const char* field, auto assign) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
-  };
-  link("newMarkMenuIcon", [this](engine::GameObject* o) { newMarkMenuIcon = o; });
+  engine::Link(config, links, "newMarkMenuIcon", newMarkMenuIcon);
   // The mark is described with the catalogue but sits on the food menu icon.
-  link("menuIcon", [this](engine::GameObject* o) { menuIcon_ = o; });
-  link("tableFood", [this](engine::GameObject* o) { tableFood = o; });
+  engine::Link(config, links, "menuIcon", menuIcon_);
+  engine::Link(config, links, "tableFood", tableFood);
 }
 
 // The controller loads and saves the dishes by name, in its fixed order.

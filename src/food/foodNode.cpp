@@ -7,10 +7,10 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "food/FoodLevelText.h"
-#include "food/SceneFields.h"
 #include "food/foodManager.h"
 
 namespace {
@@ -30,7 +30,7 @@ void Show(const engine::Ref<T>& part, bool show) {
 }  // namespace
 
 void foodNode::Configure(engine::Config& config, engine::SceneLinks& links) {
-  using sceneFields::Link;
+  using engine::Link;
   Link(config, links, "food", food);
   Link(config, links, "nameImage", nameImage);
   Link(config, links, "lvlImage", lvlImage);

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,14 +20,9 @@
 
 void foodStock::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("noMoreCook", noMoreCook);
-  auto link = [&](const char* field, auto assign) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
-  };
-  link("numText", [this](engine::GameObject* o) { numText = o->GetComponent<engine::Text>(); });
-  link("image", [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); });
-  link("cookWindow", [this](engine::GameObject* o) { cookWindow = o; });
+  engine::Link(config, links, "numText", numText);
+  engine::Link(config, links, "image", image);
+  engine::Link(config, links, "cookWindow", cookWindow);
 }
 
 void foodStock::RegisterMessages(engine::MessageTable& table) {

@@ -6,6 +6,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,13 +15,8 @@
 
 void foodStockList::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("index", index);
-  auto link = [&](const char* field, auto assign) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
-  };
-  link("bg", [this](engine::GameObject* o) { bg = o; });
-  link("text", [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); });
+  engine::Link(config, links, "bg", bg);
+  engine::Link(config, links, "text", text);
 }
 
 void foodStockList::RegisterMessages(engine::MessageTable& table) {

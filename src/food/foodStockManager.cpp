@@ -13,6 +13,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "food/cookPointManager.h"
 #include "food/counterLayer.h"
@@ -52,15 +53,8 @@ bool ValidDish(int id) { return id >= 0 && id < foodManager::FOODMAX; }
 }  // namespace
 
 void foodStockManager::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
-  };
-  link("foodTemplate", foodTemplate);
-  link("foodTimerTemplate", foodTimerTemplate);
+  engine::Link(config, links, "foodTemplate", foodTemplate);
+  engine::Link(config, links, "foodTimerTemplate", foodTimerTemplate);
 }
 
 // The controller loads and saves the stock by name, in its fixed order.

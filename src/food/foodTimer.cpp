@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,14 +36,9 @@ constexpr const char* kHurryUp = "HurryUp";
 }  // namespace
 
 void foodTimer::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto link = [&](const char* field, auto assign) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
-  };
-  link("needle", [this](engine::GameObject* o) { needle = o; });
-  link("gauge", [this](engine::GameObject* o) { gauge = o->GetComponent<engine::Image>(); });
-  link("stackText", [this](engine::GameObject* o) { stackText = o->GetComponent<engine::Text>(); });
+  engine::Link(config, links, "needle", needle);
+  engine::Link(config, links, "gauge", gauge);
+  engine::Link(config, links, "stackText", stackText);
 }
 
 void foodTimer::RegisterMessages(engine::MessageTable& table) {

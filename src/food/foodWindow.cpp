@@ -5,8 +5,8 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
-#include "food/SceneFields.h"
 #include "food/foodListContent.h"
 #include "food/foodManager.h"
 #include "food/foodStockList.h"
@@ -24,12 +24,12 @@ void foodWindow::HideIfShown(engine::World& world) {
 }
 
 void foodWindow::Configure(engine::Config& config, engine::SceneLinks& links) {
-  sceneFields::LinkAll<::foodStockList>(config, links, "foodStockList", foodStockList);
-  sceneFields::LinkAll<engine::GameObject>(config, links, "table", table);
-  sceneFields::Link(config, links, "foodCompleteButton", foodCompleteButton);
-  sceneFields::Link(config, links, "compTemplate", compTemplate);
-  sceneFields::Link(config, links, "effectTemplate", effectTemplate);
-  sceneFields::Link(config, links, "content", content);
+  engine::LinkAll(config, links, "foodStockList", foodStockList);
+  engine::LinkAll(config, links, "table", table);
+  engine::Link(config, links, "foodCompleteButton", foodCompleteButton);
+  engine::Link(config, links, "compTemplate", compTemplate);
+  engine::Link(config, links, "effectTemplate", effectTemplate);
+  engine::Link(config, links, "content", content);
 }
 
 void foodWindow::RemapReferences(const engine::CloneMap& map) {

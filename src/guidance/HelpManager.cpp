@@ -5,17 +5,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "presentation/SoundManager.h"
 
 void HelpManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("moveTime", moveTime);
   config.Read("zukanPageMax", zukanPageMax);
-  std::string strip;
-  config.Read("pageStrip", strip);
-  if (!strip.empty())
-    links.Object(
-        strip, [this](engine::GameObject* o) { pageStrip = o; }, config.where() + "/pageStrip");
+  engine::Link(config, links, "pageStrip", pageStrip);
   if (moveTime <= 0) config.Error("moveTime", "must be more than 0 seconds");
   if (zukanPageMax < 1)
     config.Error("zukanPageMax", "needs at least one page before the empty one");

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -19,17 +20,8 @@ class PictureCaption : public engine::Behaviour<Derived> {
   engine::Ref<engine::Text> text;
 
   void Configure(engine::Config& config, engine::SceneLinks& links) {
-    std::string picture, label;
-    config.Read("image", picture);
-    config.Read("text", label);
-    if (!picture.empty())
-      links.Object(
-          picture, [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); },
-          config.where() + "/image");
-    if (!label.empty())
-      links.Object(
-          label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); },
-          config.where() + "/text");
+    engine::Link(config, links, "image", image);
+    engine::Link(config, links, "text", text);
   }
   void RemapReferences(const engine::CloneMap& map) override {
     map.Remap(image);

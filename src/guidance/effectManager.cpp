@@ -7,6 +7,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteAnimation.h"
@@ -42,13 +43,7 @@ bool ParticlesEnded(const engine::GameObject* object) {
 }  // namespace
 
 void effectManager::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::vector<std::string> names;
-  config.Read("effectList", names);
-  effectList.resize(names.size());
-  for (size_t i = 0; i < names.size(); ++i)
-    links.Object(
-        names[i], [this, i](engine::GameObject* o) { effectList[i] = o; },
-        config.where() + "/effectList/" + std::to_string(i));
+  engine::LinkEach(config, links, "effectList", effectList);
 }
 
 void effectManager::Awake() {

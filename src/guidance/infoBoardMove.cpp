@@ -7,6 +7,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,26 +17,10 @@ void infoBoardMove::Configure(engine::Config& config, engine::SceneLinks& links)
   config.Read("goalPosition1", goalPosition1);
   config.Read("goalPosition2", goalPosition2);
   config.Read("seTime", seTime);
-  auto linkImage = [&](const char* field, engine::Ref<engine::Image>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Image>(); },
-          config.where() + "/" + field);
-  };
-  linkImage("image", image);
-  linkImage("image2", image2);
-  auto linkText = [&](const char* field, engine::Ref<engine::Text>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o->GetComponent<engine::Text>(); },
-          config.where() + "/" + field);
-  };
-  linkText("infoText", infoText);
-  linkText("heading", heading);
+  engine::Link(config, links, "image", image);
+  engine::Link(config, links, "image2", image2);
+  engine::Link(config, links, "infoText", infoText);
+  engine::Link(config, links, "heading", heading);
 }
 
 void infoBoardMove::RemapReferences(const engine::CloneMap& map) {

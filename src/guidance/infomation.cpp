@@ -3,26 +3,15 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 void infomation::Configure(engine::Config& config, engine::SceneLinks& links) {
   // The label's alpha drives the fade, so a message without one would never go.
-  std::string name;
-  config.Read("text", name);
-  if (name.empty())
-    config.Error("text", "a floating message needs its text label");
-  else
-    links.Object(
-        name, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); },
-        config.where() + "/text");
-  name.clear();
-  config.Read("image", name);
-  if (!name.empty())
-    links.Object(
-        name, [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); },
-        config.where() + "/image");
+  engine::LinkRequired(config, links, "text", text, "a floating message needs its text label");
+  engine::Link(config, links, "image", image);
   config.Read("offsetY", offsetY);
   config.Read("moveTime", moveTime);
   config.Read("alphaSpeed", alphaSpeed);

@@ -7,6 +7,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "guidance/IntCommand.h"
 #include "guidance/infomation.h"
@@ -38,11 +39,7 @@ int TakeFirst(std::vector<int>& list) {
 
 void infomationManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (name.empty()) return config.Error(field, "the notice board needs this template");
-    links.Object(
-        name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
+    engine::LinkRequired(config, links, field, out, "the notice board needs this template");
   };
   link("levelUpWindow", levelUpWindow);
   link("addFoodWindow", addFoodWindow);

@@ -3,15 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 
 void levelupEffect::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string name;
-  config.Read("confetti", name);
-  if (name.empty())
-    return config.Error("confetti", "a level-up effect needs its confetti template");
-  links.Object(
-      name, [this](engine::GameObject* o) { confetti = o; }, config.where() + "/confetti");
+  engine::LinkRequired(config, links, "confetti", confetti,
+                       "a level-up effect needs its confetti template");
 }
 
 void levelupEffect::Start() {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,22 +44,15 @@ bool tutorialManager::AllowsServing(engine::World& world) {
 }
 
 void tutorialManager::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
-  };
-  link("bg", bg);
-  link("hukidashi", hukidashi);
-  link("touchStop", touchStop);
-  link("touchStop2", touchStop2);
-  link("text", text);
-  link("bgOld", bgOld);
-  link("textOld", textOld);
-  link("textBoard", textBoard);
-  link("foodWindow", foodWindow);
+  engine::Link(config, links, "bg", bg);
+  engine::Link(config, links, "hukidashi", hukidashi);
+  engine::Link(config, links, "touchStop", touchStop);
+  engine::Link(config, links, "touchStop2", touchStop2);
+  engine::Link(config, links, "text", text);
+  engine::Link(config, links, "bgOld", bgOld);
+  engine::Link(config, links, "textOld", textOld);
+  engine::Link(config, links, "textBoard", textBoard);
+  engine::Link(config, links, "foodWindow", foodWindow);
   std::string phase;
   config.Read("progress", phase);
   if (!phase.empty()) {

@@ -5,17 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "presentation/AnyObjectExists.h"
 #include "presentation/TutorialGate.h"
 
 void BackKey::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string panel;
-  config.Read("backKeyTemplate", panel);
-  if (!panel.empty())
-    links.Object(
-        panel, [this](engine::GameObject* o) { backKeyTemplate = o; },
-        config.where() + "/backKeyTemplate");
+  engine::Link(config, links, "backKeyTemplate", backKeyTemplate);
 }
 
 void BackKey::RegisterMessages(engine::MessageTable& table) {

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "platform/services/BrowserService.h"
 #include "presentation/SoundManager.h"
@@ -21,17 +22,10 @@ void ShowOff(const engine::Ref<engine::GameObject>& button) {
 }  // namespace
 
 void OptionButton::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
-  };
-  link("helpTemplate", helpTemplate);
-  link("bgmButtonObj", bgmButtonObj);
-  link("seButtonObj", seButtonObj);
-  link("pushButtonObj", pushButtonObj);
+  engine::Link(config, links, "helpTemplate", helpTemplate);
+  engine::Link(config, links, "bgmButtonObj", bgmButtonObj);
+  engine::Link(config, links, "seButtonObj", seButtonObj);
+  engine::Link(config, links, "pushButtonObj", pushButtonObj);
 }
 
 void OptionButton::RemapReferences(const engine::CloneMap& map) {

@@ -3,17 +3,13 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 
 void TapStartMove::Configure(engine::Config& config, engine::SceneLinks& links) {
   config.Read("moveTime", moveTime);
-  std::string name;
-  config.Read("image", name);
-  if (!name.empty())
-    links.Object(
-        name, [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); },
-        config.where() + "/image");
+  engine::Link(config, links, "image", image);
 }
 
 void TapStartMove::RemapReferences(const engine::CloneMap& map) { map.Remap(image); }

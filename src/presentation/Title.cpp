@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "presentation/SoundManager.h"
@@ -28,11 +29,7 @@ bool SwitchedOff(PreferenceStore& prefs, const char* key) {
 }  // namespace
 
 void Title::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string name;
-  config.Read("logo", name);
-  if (name.empty()) return config.Error("logo", "the title needs its logo");
-  links.Object(
-      name, [this](engine::GameObject* o) { logo = o; }, config.where() + "/logo");
+  engine::LinkRequired(config, links, "logo", logo, "the title needs its logo");
 }
 
 void Title::RegisterMessages(engine::MessageTable& table) {

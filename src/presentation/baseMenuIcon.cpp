@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 
 namespace {
@@ -36,11 +37,8 @@ const char* baseMenuIcon::IconName(ICON icon) { return Entry(icon).iconName; }
 const char* baseMenuIcon::WindowName(ICON icon) { return Entry(icon).windowName; }
 
 void baseMenuIcon::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string window, icon;
-  config.Read("openWindow", window);
-  if (!window.empty())
-    links.Object(
-        window, [this](engine::GameObject* o) { openWindow = o; }, config.where() + "/openWindow");
+  engine::Link(config, links, "openWindow", openWindow);
+  std::string icon;
   config.Read("iconType", icon);
   if (icon.empty()) return;
   for (const MenuWindow& w : kMenuWindows)

@@ -3,16 +3,12 @@
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/ui/Text.h"
 #include "presentation/localizeManager.h"
 
 void localizeText::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string label;
-  config.Read("text", label);
-  if (!label.empty())
-    links.Object(
-        label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); },
-        config.where());
+  engine::Link(config, links, "text", text);
 }
 
 void localizeText::Awake() { TranslateText(); }

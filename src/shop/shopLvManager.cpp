@@ -10,6 +10,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -39,15 +40,10 @@ void shopLvManager::Configure(engine::Config& config, engine::SceneLinks& links)
     // A threshold that does not rise would hand out several levels for one earning.
     config.Error("shopLvValue", "the thresholds must be positive and rise from level to level");
   }
-  auto link = [&](const char* field, auto assign) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty()) links.Object(name, assign, config.where() + "/" + field);
-  };
-  link("slider", [this](engine::GameObject* o) { slider = o->GetComponent<engine::Slider>(); });
-  link("text", [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); });
-  link("expText", [this](engine::GameObject* o) { expText = o->GetComponent<engine::Text>(); });
-  link("levelUpInfo", [this](engine::GameObject* o) { levelUpInfo = o; });
+  engine::Link(config, links, "slider", slider);
+  engine::Link(config, links, "text", text);
+  engine::Link(config, links, "expText", expText);
+  engine::Link(config, links, "levelUpInfo", levelUpInfo);
 }
 
 // The controller's calls, by name: its fixed load and save orders, and new lifetime earnings.

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/TextMeasurer.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -41,37 +42,15 @@ std::string FirstChars(const std::string& text, size_t n) {
 }  // namespace
 
 void EventManager::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto object = [&](const char* field, engine::Ref<engine::GameObject>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
-  };
-  auto pair = [&](const char* field, std::vector<std::string>& names, auto assign) {
-    config.Read(field, names);
-    if (names.size() != 2)
-      return config.Error(field, "expected two objects: the left side, then the right side");
-    for (size_t i = 0; i < 2; ++i)
-      links.Object(
-          names[i], [assign, i](engine::GameObject* o) { assign(i, o); },
-          config.where() + "/" + field);
-  };
-  pair("messageWindowTemplate", windowNames_,
-       [this](size_t i, engine::GameObject* o) { messageWindowTemplate[i] = o; });
-  pair("face", faceNames_,
-       [this](size_t i, engine::GameObject* o) { face[i] = o->GetComponent<engine::Image>(); });
-  object("tanzakuButton", tanzakuButton);
-  object("endingButton", endingButton);
-  object("finishButton", finishButton);
-  object("scrollBar", scrollBar);
-  object("rightSpeaker", rightSpeaker);
-  std::string label;
-  config.Read("nameText", label);
-  if (!label.empty())
-    links.Object(
-        label, [this](engine::GameObject* o) { nameText = o->GetComponent<engine::Text>(); },
-        config.where() + "/nameText");
+  constexpr const char* kSides = "expected two objects: the left side, then the right side";
+  engine::LinkAllRequired(config, links, "messageWindowTemplate", messageWindowTemplate, kSides);
+  engine::LinkAllRequired(config, links, "face", face, kSides);
+  engine::Link(config, links, "tanzakuButton", tanzakuButton);
+  engine::Link(config, links, "endingButton", endingButton);
+  engine::Link(config, links, "finishButton", finishButton);
+  engine::Link(config, links, "scrollBar", scrollBar);
+  engine::Link(config, links, "rightSpeaker", rightSpeaker);
+  engine::Link(config, links, "nameText", nameText);
   config.Read("talkSpeed", talkSpeed);
   config.Read("talkLength", talkLength);
   if (talkSpeed < 0 || talkLength <= 0)

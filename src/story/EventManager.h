@@ -125,8 +125,6 @@ class EventManager : public engine::Behaviour<EventManager>,
   bool AllShown() const { return messageCountNow >= static_cast<int>(message.size()); }
   engine::GameObject* Newest() const;
 
-  std::vector<std::string> windowNames_;
-  std::vector<std::string> faceNames_;
   // Where each balloon is headed: a move that comes before the last one has ended starts
   // from there, so quick taps never bunch the balloons up.
   std::vector<float> windowGoal_;

@@ -10,6 +10,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "presentation/SoundManager.h"
 #include "story/eventDataManager.h"
@@ -24,11 +25,7 @@ bool FeverMode(engine::World& world) {
 }  // namespace
 
 void TalkHukidashi::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string name;
-  config.Read("talkAnim", name);
-  if (!name.empty())
-    links.Object(
-        name, [this](engine::GameObject* o) { talkAnim = o; }, config.where() + "/talkAnim");
+  engine::Link(config, links, "talkAnim", talkAnim);
 }
 
 void TalkHukidashi::RemapReferences(const engine::CloneMap& map) { map.Remap(talkAnim); }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "story/EventManager.h"
@@ -24,21 +25,10 @@ constexpr const char* kStoryTitleLabel = "storyTitle";
 }  // namespace
 
 void eventDataManager::Configure(engine::Config& config, engine::SceneLinks& links) {
-  auto link = [&](const char* field, engine::Ref<engine::GameObject>& out) {
-    std::string name;
-    config.Read(field, name);
-    if (!name.empty())
-      links.Object(
-          name, [&out](engine::GameObject* o) { out = o; }, config.where() + "/" + field);
-  };
-  link("eventManager", eventManager);
-  link("storyInfo", storyInfo);
-  link("zukanBachan", zukanBachan);
-  config.Read("zukan_Customer", zukanCustomerNames_);
-  for (const std::string& name : zukanCustomerNames_)
-    links.Object(
-        name, [this](engine::GameObject* o) { zukan_Customer.emplace_back(o); },
-        config.where() + "/zukan_Customer");
+  engine::Link(config, links, "eventManager", eventManager);
+  engine::Link(config, links, "storyInfo", storyInfo);
+  engine::Link(config, links, "zukanBachan", zukanBachan);
+  engine::LinkEach(config, links, "zukan_Customer", zukan_Customer);
 }
 
 // The controller loads and saves the story data by name, in its fixed order.

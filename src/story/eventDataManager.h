@@ -129,7 +129,6 @@ class eventDataManager : public engine::Behaviour<eventDataManager>, public Stor
   void AnnounceMainEvent(int eventIndex);
   void RegisterInspection();
 
-  std::vector<std::string> zukanCustomerNames_;
   // Where each event's lines start in its script (-1: no lines), kept with the scripts, which
   // are fixed once loaded: the diner asks every frame.
   std::array<std::array<int, eventMax>, charMax> firstLine_{};

@@ -6,6 +6,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/TextMeasurer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -22,12 +23,7 @@ int CharCount(std::string_view text) {
 }  // namespace
 
 void messageFace::Configure(engine::Config& config, engine::SceneLinks& links) {
-  std::string label;
-  config.Read("text", label);
-  if (label.empty()) return config.Error("text", "a balloon needs its label");
-  links.Object(
-      label, [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); },
-      config.where() + "/text");
+  engine::LinkRequired(config, links, "text", text, "a balloon needs its label");
 }
 
 void messageFace::RemapReferences(const engine::CloneMap& map) { map.Remap(text); }

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/SceneFields.h"
 #include "engine/SceneFile.h"
 #include "engine/World.h"
 #include "engine/fx/ParticleSystem.h"
@@ -55,22 +56,6 @@ Sprite ReadSprite(Config& c, const char* field, World& world, Sprite current) {
   std::string name;
   c.Read(field, name);
   return name.empty() ? current : world.resources().GetSprite(name);
-}
-
-template <class T>
-void LinkObject(Config& c, SceneLinks& links, const char* field, Ref<T>& out) {
-  std::string name;
-  c.Read(field, name);
-  if (name.empty()) return;
-  links.Object(
-      name,
-      [&out](GameObject* o) {
-        if constexpr (std::is_same_v<T, GameObject>)
-          out = o;
-        else
-          out = o->GetComponent<T>();
-      },
-      c.where() + "/" + field);
 }
 
 void ReadRenderer(Config& c, Renderer& r) { c.Read("sortingOrder", r.sortingOrder); }
@@ -152,11 +137,11 @@ void AddEngineTypes(ComponentTypes& types) {
     c.Read("disabledColor", b.disabledColor);
     b.pressedSprite = ReadSprite(c, "pressedSprite", w, b.pressedSprite);
     b.disabledSprite = ReadSprite(c, "disabledSprite", w, b.disabledSprite);
-    LinkObject(c, links, "targetGraphic", b.targetGraphic);
+    Link(c, links, "targetGraphic", b.targetGraphic);
   });
   AddType<ClickMessage>(types, "ClickMessage",
                         [](ClickMessage& m, Config& c, SceneLinks& links, World&) {
-                          LinkObject(c, links, "target", m.target);
+                          Link(c, links, "target", m.target);
                           c.Read("message", m.message);
                           if (m.message.empty())
                             c.Error("message", "a ClickMessage needs the message to send");
@@ -169,8 +154,8 @@ void AddEngineTypes(ComponentTypes& types) {
     static const char* const kDirections[] = {"leftToRight", "rightToLeft", "bottomToTop",
                                               "topToBottom"};
     ReadChoice(c, "direction", s.direction, kDirections);
-    LinkObject(c, links, "fillImage", s.fillImage);
-    LinkObject(c, links, "handle", s.handle);
+    Link(c, links, "fillImage", s.fillImage);
+    Link(c, links, "handle", s.handle);
     float value = s.value();
     c.Read("value", value);
     s.SetValueWithoutNotify(value);
@@ -180,10 +165,10 @@ void AddEngineTypes(ComponentTypes& types) {
                                               "topToBottom"};
     ReadChoice(c, "direction", s.direction, kDirections);
     c.Read("interactable", s.interactable);
-    LinkObject(c, links, "handle", s.handle);
+    Link(c, links, "handle", s.handle);
   });
   AddType<ScrollRect>(types, "ScrollRect", [](ScrollRect& s, Config& c, SceneLinks& links, World&) {
-    LinkObject(c, links, "content", s.content);
+    Link(c, links, "content", s.content);
     c.Read("horizontal", s.horizontal);
     c.Read("vertical", s.vertical);
     static const char* const kMovement[] = {"unrestricted", "elastic", "clamped"};
@@ -191,8 +176,8 @@ void AddEngineTypes(ComponentTypes& types) {
     c.Read("elasticity", s.elasticity);
     c.Read("inertia", s.inertia);
     c.Read("decelerationRate", s.decelerationRate);
-    LinkObject(c, links, "horizontalScrollbar", s.horizontalScrollbar);
-    LinkObject(c, links, "verticalScrollbar", s.verticalScrollbar);
+    Link(c, links, "horizontalScrollbar", s.horizontalScrollbar);
+    Link(c, links, "verticalScrollbar", s.verticalScrollbar);
   });
   AddType<RectMask2D>(types, "RectMask2D",
                       [](RectMask2D& m, Config& c, SceneLinks&, World&) { ReadRenderer(c, m); });
