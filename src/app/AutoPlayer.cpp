@@ -21,6 +21,7 @@
 #include "food/foodManager.h"
 #include "food/foodTimer.h"
 #include "presentation/BackKey.h"
+#include "presentation/ScreenNames.h"
 #include "presentation/baseWindowClose.h"
 #include "shop/GoldHorn.h"
 
@@ -34,7 +35,7 @@ constexpr float kBesideHandle = 0.01f;  // share of the scroll bar
 
 // Screens with one answer: the screen and the button (or the screen itself) that answers it.
 constexpr const char* kQuitPanel = BackKey::kPanelName;
-constexpr const char* kReviewPrompt = "ReviewWindow(Clone)";
+constexpr const char* kReviewPrompt = screenNames::kReviewWindow;
 constexpr const char* kCompletionMark = "foodComp(Clone)";
 struct Prompt {
   const char* screen;
@@ -45,21 +46,21 @@ constexpr Prompt kPrompts[] = {
     {kReviewPrompt, "reviewLaterButton"},  // later
     {kCompletionMark, kCompletionMark},    // tapped away
 };
-constexpr const char* kFirstRunHelp = "HelpManager";
-constexpr const char* kHelp = "HelpManager(Clone)";
+constexpr const char* kFirstRunHelp = gameManager::kHelpManager;
+constexpr const char* kHelp = screenNames::kHelpCopy;
 
-constexpr const char* kConversation = "EventManager(Clone)";
+constexpr const char* kConversation = screenNames::kConversation;
 constexpr const char* kConversationTap = "eventBG";
 constexpr const char* kFinishButton = "finishButton(Clone)";
 constexpr const char* kWishButton = "tanzakuButton(Clone)";
 constexpr const char* kEndingButton = "endingButton(Clone)";
 
 constexpr const char* kStoryBubble = "TalkHukidashi(Clone)";
-constexpr const char* kPayBubble = "payHukidashi(Clone)";
+constexpr const char* kPayBubble = baseCustomer::kPayHukidashiClone;
 constexpr const char* kOrderIcon = "foodRequestIcon(Clone)";
 
 constexpr const char* kMenuFood = "menuFood";
-constexpr const char* kDishList = "foodList(Clone)";
+constexpr const char* kDishList = screenNames::kDishList;
 constexpr const char* kListClose = "foodListClose";
 constexpr const char* kListView = "foodListScroll";
 constexpr const char* kListContent = "foodListContent";

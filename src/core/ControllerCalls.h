@@ -11,6 +11,7 @@ constexpr const char* kCustomerManager = "customerManager";
 constexpr const char* kFoodStockManager = "foodStockManager";
 constexpr const char* kCookPointManager = "cookPointManager";
 constexpr const char* kShopLvManager = "shopLvManager";
+constexpr const char* kSoundManager = "SoundManager";
 
 // Messages (no argument unless said).
 constexpr const char* kLoad = "Load";

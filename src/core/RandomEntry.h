@@ -8,6 +8,7 @@
 // call of their own.
 class RandomEntry : public engine::Behaviour<RandomEntry> {
  public:
+  static constexpr const char* kObjectName = "randomEntry";
   struct EntryInfo {
     int id = 0;
     int weight = 0;

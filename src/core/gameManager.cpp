@@ -29,8 +29,6 @@ namespace {
 using namespace controllerCalls;
 
 // The controller's keys of the preference store.
-constexpr const char* kIsBgm = "isBgm";
-constexpr const char* kIsSe = "isSe";
 constexpr const char* kIsPush = "isPush";
 constexpr const char* kIsReview = "isReview";
 constexpr const char* kMoney = "money";
@@ -39,7 +37,6 @@ constexpr const char* kReviewCount = "reviewCount";
 constexpr const char* kIsFeverMode = "isFeverMode";
 constexpr const char* kEndTime = "endTime";
 constexpr const char* kFever = "fever";
-constexpr const char* kHelp = "Help";
 
 // A missing or unreadable switch reads as false.
 bool ReadBool(PreferenceStore& prefs, const char* key) {
@@ -92,10 +89,6 @@ void gameManager::Start() {
   ShowMoney();
 }
 
-void gameManager::Update() {
-  // The rewarded video's flag is checked here once the advertising issue provides it.
-}
-
 void gameManager::ShowMoney() {
   if (moneyText) moneyText->text = std::to_string(money);
 }
@@ -126,7 +119,7 @@ void gameManager::SetIsPush(bool v) {
 }
 
 void gameManager::GotoFeverMode() {
-  engine::GameObject* timers = world().Find("TimerGrp");
+  engine::GameObject* timers = world().Find(kTimerGrp);
   // Without its timer fever mode could never end (and would be saved on): refuse it.
   if (!timers || !feverTemplate) {
     engine::Log::Error("fever mode cannot start: no TimerGrp or fever timer template");
@@ -144,7 +137,7 @@ void gameManager::GetPresent() {
     prefs.SetInt(kFever, 1);
     return;
   }
-  engine::GameObject* pickerObject = world().Find("randomEntry");
+  engine::GameObject* pickerObject = world().Find(RandomEntry::kObjectName);
   RandomEntry* picker = pickerObject ? pickerObject->GetComponent<RandomEntry>() : nullptr;
   if (!picker) {
     engine::Log::Error("randomEntryが見つかりません。");
@@ -166,7 +159,7 @@ void gameManager::GetPresent() {
         engine::Log::Info("coin burst not created: no template yet");
       break;
     case 2:
-      if (engine::GameObject* canvas = world().Find("Canvas"); canvas && recoverInfo)
+      if (engine::GameObject* canvas = world().Find(kCanvas); canvas && recoverInfo)
         world().Instantiate(recoverInfo.get(), canvas);
       scriptManager::Send(world(), kCookPointManager, kFullRecover);
       break;
@@ -180,7 +173,7 @@ void gameManager::GetCoin() {
     engine::Log::Info("coin shower skipped: no coin template yet");
     return;
   }
-  engine::GameObject* canvas = world().Find("Canvas");
+  engine::GameObject* canvas = world().Find(kCanvas);
   engine::Camera* camera = world().mainCamera();
   float cameraX = camera ? camera->gameObject()->position().x : 0;
   ShopLevel* shopLv = scriptManager::Get<ShopLevel>(world());
@@ -202,7 +195,7 @@ void gameManager::LoadOwnKeys() {
     isSe = ReadBool(prefs, kIsSe);
     isPush = ReadBool(prefs, kIsPush);
     isReview = ReadBool(prefs, kIsReview);
-    if (engine::GameObject* sound = world().Find("SoundManager")) {
+    if (engine::GameObject* sound = world().Find(kSoundManager)) {
       if (!isBgm) sound->SendMessage("OffBGM");
       if (!isSe) sound->SendMessage("OffSE");
     }
@@ -211,7 +204,7 @@ void gameManager::LoadOwnKeys() {
                       .value_or(0) +
                   1;
     if (reviewCount >= reviewTiming && !isReview) {
-      if (engine::GameObject* canvas = world().Find("Canvas"); canvas && reviewTemplate)
+      if (engine::GameObject* canvas = world().Find(kCanvas); canvas && reviewTemplate)
         world().Instantiate(reviewTemplate.get(), canvas);
       reviewCount = 0;
     }
@@ -225,11 +218,11 @@ void gameManager::LoadOwnKeys() {
   // The first-run help pages go at once, before they start: they never show, so they must not
   // play their page sound either (the controller starts before the walk-through's objects).
   if (prefs.HasKey(kHelp)) {
-    if (engine::GameObject* help = world().Find("HelpManager")) world().DestroyImmediate(help);
+    if (engine::GameObject* help = world().Find(kHelpManager)) world().DestroyImmediate(help);
   }
   if (ReadBool(prefs, kIsFeverMode)) {
     isFeverMode = true;
-    if (engine::GameObject* timers = world().Find("TimerGrp"); timers && feverTemplate) {
+    if (engine::GameObject* timers = world().Find(kTimerGrp); timers && feverTemplate) {
       engine::GameObject* timer = world().Instantiate(feverTemplate.get(), timers);
       timer->SendMessage("Load");
     }

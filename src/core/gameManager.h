@@ -21,6 +21,14 @@ class LocalReminder;
 class gameManager : public engine::Behaviour<gameManager> {
  public:
   static constexpr const char* kObjectName = "gameManager";
+  // Scene objects the controller places things under or removes, and the preference keys of
+  // the switches and of the finished walk-through, which the title and the walk-through share.
+  static constexpr const char* kCanvas = "Canvas";
+  static constexpr const char* kTimerGrp = "TimerGrp";
+  static constexpr const char* kHelpManager = "HelpManager";
+  static constexpr const char* kIsBgm = "isBgm";
+  static constexpr const char* kIsSe = "isSe";
+  static constexpr const char* kHelp = "Help";
   static constexpr int MONEYMAX = 9999999;
   static constexpr int backGroundCustomerTime = 30;
 
@@ -53,7 +61,6 @@ class gameManager : public engine::Behaviour<gameManager> {
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 

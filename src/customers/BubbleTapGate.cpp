@@ -2,9 +2,10 @@
 
 #include "core/ClassWide.h"
 #include "presentation/AnyObjectExists.h"
+#include "presentation/ScreenNames.h"
 
 bool ScreenInFrontOfBubbles(engine::World& world) {
   return classWide(world).gameManager.windowOpen != 0 ||
-         AnyObjectExists(world, {"SnsWindow(Clone)", "AdPopWindow", "ReviewWindow(Clone)",
-                                 "EventManager(Clone)"});
+         AnyObjectExists(world, {screenNames::kSnsWindow, screenNames::kAdPopWindow,
+                                 screenNames::kReviewWindow, screenNames::kConversation});
 }

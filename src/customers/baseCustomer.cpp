@@ -267,7 +267,7 @@ bool baseCustomer::PlaceOrder() {
   if (id == -1) return false;
   auto free = std::find(OrderedFoodID.begin(), OrderedFoodID.end(), -1);
   if (free != OrderedFoodID.end()) *free = id;
-  if (engine::GameObject* sound = world().Find("SoundManager"))
+  if (engine::GameObject* sound = world().Find(SoundManager::kObjectName))
     sound->SendMessage(SoundManager::kPlaySE, static_cast<int>(SoundManager::SE::ORDER));
   stock->ReserveStock(id);
   eatTime[static_cast<size_t>(eatNum)] = classWide(world()).buildManager.eatSpeed * needEatTime;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/gameManager.h"
 #include "customers/customerManager.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -50,8 +51,8 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
   static constexpr const char* kSetCustomerIndex = "SetCustomerIndex";
   static constexpr const char* kPayHukidashiClone = "payHukidashi(Clone)";
   static constexpr const char* kFoodRequestClone = "foodRequest(Clone)";
-  static constexpr const char* kTimerGrp = "TimerGrp";
-  static constexpr const char* kCanvas = "Canvas";
+  static constexpr const char* kTimerGrp = gameManager::kTimerGrp;
+  static constexpr const char* kCanvas = gameManager::kCanvas;
 
   static const char* StateName(STATE s);
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
@@ -35,9 +36,7 @@ void baseCustomer::RegisterInspection() {
   engine::World* w = &world();
   world().inspector().AddSnapshot("customers", owner, [w] {
     nlohmann::json list = nlohmann::json::array();
-    customerManager* manager = nullptr;
-    if (engine::GameObject* o = w->Find("customerManager"))
-      manager = o->GetComponent<customerManager>();
+    customerManager* manager = scriptManager::Get<customerManager>(*w);
     for (engine::GameObject* o : w->FindGameObjectsWithTag(customerManager::kCustomerTag))
       if (auto* c = o->GetComponent<baseCustomer>(); c && !c->removed())
         list.push_back(Describe(*c, manager));

@@ -12,6 +12,7 @@
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/eatTimer.h"
+#include "customers/foodRequestObj.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -34,7 +35,7 @@ constexpr const char* kIsRequest = "isRequest";
 constexpr const char* kIsCreateFoodRequest = "isCreateFoodRequest";
 constexpr const char* kEatFinishTime = "eatFinishTime";
 constexpr const char* kGaugeEatTime = "eatTime";
-constexpr const char* kFoodPosition = "foodposition";
+constexpr const char* kFoodPosition = foodRequestObj::kTablePointPrefix;
 
 // The key of a customer's value, and of a slot's value (the slot number comes first).
 std::string Key(const char* name, int i) { return name + std::to_string(i); }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kMainPicker = "randomEntry";
+constexpr const char* kMainPicker = RandomEntry::kObjectName;
 constexpr const char* kSparePicker = "randomEntry2";
 constexpr int kMainStory = StoryProgress::mainStoryID;
 constexpr int kStoryEventSlots = StoryProgress::eventMax;
@@ -207,8 +207,7 @@ void customerManager::CalcNextSpanTime() {
     spanTime = kFirstCustomerSpan;
     return;
   }
-  engine::GameObject* controller = world().Find("gameManager");
-  gameManager* game = controller ? controller->GetComponent<gameManager>() : nullptr;
+  gameManager* game = scriptManager::Get<gameManager>(world());
   bool fever = game && game->isFeverMode;
   spanTime = fever ? world().random().Range(kFeverSpanMin, kFeverSpanMax)
                    : world().random().Range(spanMin, spanMax);
@@ -259,8 +258,7 @@ RandomEntry* customerManager::Picker(const char* objectName) {
 }
 
 int customerManager::Today() const {
-  engine::GameObject* object = world().Find("weekManager");
-  weekManager* week = object ? object->GetComponent<weekManager>() : nullptr;
+  weekManager* week = scriptManager::Get<weekManager>(world());
   return week ? week->GetDayNowIndex() : static_cast<int>(weekManager::DAY::Monday);
 }
 

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/ControllerCalls.h"
+#include "core/PerformanceManager.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "guidance/infomationManager.h"
 
 namespace engine {
 class Config;
@@ -37,10 +39,10 @@ class customerManager : public engine::Behaviour<customerManager>, public EmptyP
 
   static constexpr const char* kCustomerSheet = "Data/customer";
   static constexpr const char* kEventOpenSheet = "Data/eventOpen";
-  static constexpr const char* kInputManager = "InputManager";
-  static constexpr const char* kInfomationManager = "infomationManager";
+  static constexpr const char* kInputManager = InputManager::kObjectName;
+  static constexpr const char* kInfomationManager = infomationManager::kObjectName;
   static constexpr const char* kCustomerTag = "Customer";
-  // What a new customer object is told, by name, until its own operations are called directly.
+  // What a new customer object is told by message.
   static constexpr const char* kLoadMessage = "Load";
   static constexpr const char* kBackGroundStartMessage = "BackGroundStart";
   static constexpr const char* kOnIsBackGroundCustomerMessage = "OnIsBackGroundCustomer";

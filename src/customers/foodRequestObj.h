@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/PointerHandlers.h"
+#include "food/cookWindow.h"
 
 namespace engine {
 class Config;
@@ -13,7 +14,7 @@ class SceneLinks;
 class foodRequestObj : public engine::Behaviour<foodRequestObj>,
                        public engine::IPointerDownHandler {
  public:
-  static constexpr const char* kSetFoodID = "SetFoodID";  // int: the dish
+  static constexpr const char* kSetFoodID = cookWindow::kSetFoodID;  // int: the dish
   // The table point of a served dish: "foodposition" + (place + 1) + "_" + (slot + 1).
   static constexpr const char* kTablePointPrefix = "foodposition";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/baseCustomer.h"
 #include "engine/Component.h"
 #include "engine/PointerHandlers.h"
 
@@ -13,7 +14,7 @@ class SceneLinks;
 class pay : public engine::Behaviour<pay>, public engine::IPointerDownHandler {
  public:
   static constexpr const char* kObjectName = "payHukidashi";
-  static constexpr const char* kBye = "Bye";
+  static constexpr const char* kBye = baseCustomer::kByeMessage;
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void Start() override;

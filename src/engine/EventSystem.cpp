@@ -48,10 +48,6 @@ GameObject* EventSystem::RaycastTopmost(World& world, Vec2 worldPoint) const {
   return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 
-bool EventSystem::IsPointerOverElement(World& world) const {
-  return RaycastTopmost(world, world.input().pointerWorld()) != nullptr;
-}
-
 void EventSystem::Process(World& world) {
   pressConsumed_ = false;
   const Input& input = world.input();

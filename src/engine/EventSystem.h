@@ -20,7 +20,6 @@ class EventSystem {
   void Process(World& world);
   // The topmost element that catches a pointer at `world` (null if none).
   GameObject* RaycastTopmost(World& world, Vec2 worldPoint) const;
-  bool IsPointerOverElement(World& world) const;
   // Set when an element took this frame's press, a handler or a panel that blocks it; game
   // code polling raw input checks it so that a tap on a window does not also act behind it.
   bool pressConsumed() const { return pressConsumed_; }

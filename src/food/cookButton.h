@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/ClickMessage.h"
+#include "food/cookWindow.h"
 
 namespace engine {
 class Config;
@@ -14,9 +16,9 @@ class SceneLinks;
 // also carries a `baseButton`, which logs the click.
 class cookButton : public engine::Behaviour<cookButton> {
  public:
-  static constexpr const char* kOnClick = "OnClick";
-  static constexpr const char* kFoodDetail = "FoodDetail";  // parent of the cook window
-  static constexpr const char* kSetFoodID = "SetFoodID";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
+  static constexpr const char* kFoodDetail = ::cookWindow::kFoodDetail;
+  static constexpr const char* kSetFoodID = ::cookWindow::kSetFoodID;
 
   engine::Ref<engine::GameObject> cookWindow;  // template of the window
   int cookCost = 0;

@@ -20,13 +20,15 @@
 #include "engine/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "food/foodWindow.h"
+#include "guidance/effectManager.h"
 
 namespace {
 
-constexpr const char* kEffectManager = "effectManager";
-constexpr const char* kEntryEffect = "EntryEffect";
-constexpr const char* kFoodWindow = "foodWindow";
-constexpr const char* kReset = "Reset";
+constexpr const char* kEffectManager = effectManager::kObjectName;
+constexpr const char* kEntryEffect = effectManager::kEntryEffect;
+constexpr const char* kFoodWindow = foodWindow::kObjectName;
+constexpr const char* kReset = foodWindow::kReset;
 constexpr int kOnePointEffect = 22;
 constexpr int kFullRecoverEffect = 23;
 

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "food/counterTables.h"
+#include "presentation/ScreenNames.h"
 
 namespace engine {
 class CloneMap;
@@ -24,8 +25,9 @@ class cookWindow : public engine::Behaviour<cookWindow> {
  public:
   static constexpr int foodStockNum = counterTables::foodStockNum;
   static constexpr int kRankCount = 5;
-  static constexpr const char* kSetFoodID = "SetFoodID";
-  static constexpr const char* kCopyName = "cookWindow(Clone)";
+  static constexpr const char* kSetFoodID = "SetFoodID";    // int: the dish a window or icon shows
+  static constexpr const char* kFoodDetail = "FoodDetail";  // parent of the copies
+  static constexpr const char* kCopyName = screenNames::kCookWindow;
 
   int foodID = -1;
   engine::Ref<engine::Text> foodName, explain, foodLvl, nextLvl, cost, life, count;

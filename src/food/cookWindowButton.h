@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ui/ClickMessage.h"
+#include "food/foodWindow.h"
 
 namespace engine {
 class Config;
@@ -13,8 +15,8 @@ class SceneLinks;
 // dish list with it.
 class cookWindowButton : public engine::Behaviour<cookWindowButton> {
  public:
-  static constexpr const char* kOnClick = "OnClick";
-  static constexpr const char* kFoodWindow = "foodWindow";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
+  static constexpr const char* kFoodWindow = foodWindow::kObjectName;
 
   // Refreshed by each check.
   int cookCost = 0;

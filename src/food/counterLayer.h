@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gameManager.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class SceneLinks;
 // them. Placed on a root object of a scene file, it moves that object there when it wakes.
 class counterLayer : public engine::Behaviour<counterLayer> {
  public:
-  static constexpr const char* kCanvas = "Canvas";
+  static constexpr const char* kCanvas = gameManager::kCanvas;
   static constexpr const char* kBackdrop = "diner";
 
   void Configure(engine::Config& config, engine::SceneLinks& links);

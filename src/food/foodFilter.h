@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ui/ClickMessage.h"
 #include "food/foodManager.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class Text;
 class foodFilter : public engine::Behaviour<foodFilter> {
  public:
   static constexpr const char* kTag = "foodFilter";
-  static constexpr const char* kOnClick = "OnClick";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
   static constexpr const char* kSetOnOff = "SetOnOff";  // int: 1 on, 0 off
 
   int type = static_cast<int>(foodManager::FOODTYPE::ALL);  // 0, 1, 2, 5 or 6

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "guidance/infomationManager.h"
 
 namespace engine {
 class Config;
@@ -70,9 +71,9 @@ class foodManager : public engine::Behaviour<foodManager> {
 
   static constexpr const char* kSheet = "Data/foodParam";
   static constexpr const char* kLevelSheet = "Data/foodLevel";
-  static constexpr const char* kInfomationManager = "infomationManager";
-  static constexpr const char* kEntryLevelUpInfo = "EntryLevelUpInfo";
-  static constexpr const char* kEntryAddFoodInfo = "EntryAddFoodInfo";
+  static constexpr const char* kInfomationManager = infomationManager::kObjectName;
+  static constexpr const char* kEntryLevelUpInfo = infomationManager::kEntryLevelUpInfo;
+  static constexpr const char* kEntryAddFoodInfo = infomationManager::kEntryAddFoodInfo;
 
   std::array<PARAM, FOODMAX> foodParam{};
   std::array<int, maxLevel> levelUpValue{};

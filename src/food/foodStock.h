@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/ClickMessage.h"
+#include "food/cookWindow.h"
 
 namespace engine {
 class CloneMap;
@@ -21,9 +23,9 @@ class foodStock : public engine::Behaviour<foodStock> {
  public:
   static constexpr int kFoodNumLimit = 100;  // a slot takes a batch while it stays below this
   static constexpr const char* kCreate = "Create";
-  static constexpr const char* kOnClick = "OnClick";
-  static constexpr const char* kFoodDetail = "FoodDetail";  // parent of the cook window
-  static constexpr const char* kSetFoodID = "SetFoodID";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
+  static constexpr const char* kFoodDetail = ::cookWindow::kFoodDetail;
+  static constexpr const char* kSetFoodID = ::cookWindow::kSetFoodID;
 
   int foodID = -1;
   int foodNum = 0;

@@ -34,7 +34,7 @@ constexpr const char* kIsFoodTimerKey = "isFoodTimer";
 
 constexpr const char* kFoodLayer = "food";               // parent of the cooking queue
 constexpr const char* kPositionPrefix = "foodposition";  // followed by the slot index + 1
-constexpr const char* kRandomEntry = "randomEntry";
+constexpr const char* kRandomEntry = RandomEntry::kObjectName;
 
 // A slot takes a batch while its sum stays at most this: one below the tap's own test
 // (foodStock::canAdd), so a tap on a nearly full slot may open a window that then refuses.

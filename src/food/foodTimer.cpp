@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "food/foodManager.h"
 #include "food/foodStockManager.h"
+#include "food/foodWindow.h"
 #include "presentation/SoundManager.h"
 
 namespace {
@@ -29,8 +30,8 @@ constexpr const char* kDoubleXPKey = "isDoubleXPList";
 constexpr const char* kCountKey = "foodTimerStackCount";
 constexpr const char* kCookTimeKey = "foodTimerCookTime";
 
-constexpr const char* kFoodWindow = "foodWindow";
-constexpr const char* kSetFoodStockImage = "SetFoodStockImage";
+constexpr const char* kFoodWindow = foodWindow::kObjectName;
+constexpr const char* kSetFoodStockImage = foodWindow::kSetFoodStockImage;
 constexpr const char* kHurryUp = "HurryUp";
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ClassWide.h"
+#include "core/gameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kCanvas = "Canvas";
+constexpr const char* kCanvas = gameManager::kCanvas;
 
 // Appends to a queue; a queue that was empty waits 1 s before its first banner, one that
 // already waits keeps its countdown.

@@ -16,15 +16,16 @@
 #include "engine/ui/Text.h"
 #include "guidance/HelpManager.h"
 #include "guidance/effectManager.h"
+#include "presentation/ScreenNames.h"
 #include "presentation/SoundManager.h"
 #include "presentation/localizeManager.h"
 
 namespace {
 
 constexpr const char* kProgressNames[] = {"START", "CUSTOMER", "DOING", "NONE"};
-constexpr const char* kDishList = "foodList(Clone)";
-constexpr const char* kCookWindow = "cookWindow(Clone)";
-constexpr const char* kOptionHelp = "HelpManager(Clone)";
+constexpr const char* kDishList = screenNames::kDishList;
+constexpr const char* kCookWindow = screenNames::kCookWindow;
+constexpr const char* kOptionHelp = screenNames::kHelpCopy;
 constexpr float kIntroFadeSpeed = 0.25f;  // alpha per second: a 4 s fade
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ControllerCalls.h"
+#include "core/gameManager.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -63,8 +64,8 @@ class tutorialManager : public engine::Behaviour<tutorialManager>, public WalkTh
   static constexpr const char* kTapButton = "TapButton";  // message: a player action happened
   // Message to the walk-through's customer: order at once instead of after its wait.
   static constexpr const char* kQuickOrder = "QuickOrder";
-  static constexpr const char* kHelpKey = "Help";
-  static constexpr const char* kHelpObject = "HelpManager";
+  static constexpr const char* kHelpKey = gameManager::kHelp;
+  static constexpr const char* kHelpObject = gameManager::kHelpManager;
   static constexpr const char* kCustomerObject = "customer(Clone)";
   static constexpr int kTextCount = 10;
 

@@ -8,6 +8,7 @@
 #include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "presentation/AnyObjectExists.h"
+#include "presentation/ScreenNames.h"
 #include "presentation/TutorialGate.h"
 
 void BackKey::Configure(engine::Config& config, engine::SceneLinks& links) {
@@ -33,10 +34,11 @@ void BackKey::WatchBackKey() {
 }
 
 void BackKey::OnBackKey() {
-  if (world().Find("gameManager") && TutorialIsOver(world())) {
+  if (world().Find(gameManager::kObjectName) && TutorialIsOver(world())) {
     if (classWide(world()).gameManager.windowOpen != 0) return;
-    if (AnyObjectExists(world(), {"ReviewWindow(Clone)", "SnsWindow(Clone)", "EventManager(Clone)",
-                                  "cookWindow(Clone)", "AdPopWindow"}))
+    if (AnyObjectExists(world(), {screenNames::kReviewWindow, screenNames::kSnsWindow,
+                                  screenNames::kConversation, screenNames::kCookWindow,
+                                  screenNames::kAdPopWindow}))
       return;
   }
   if (world().Find("Title") && world().IsSceneLoaded("HouseAd")) {
@@ -56,7 +58,8 @@ void BackKey::ToggleQuitPanel() {
     engine::Log::Error("BackKey: no quit panel template");
     return;
   }
-  engine::GameObject* panel = world().Instantiate(backKeyTemplate.get(), world().Find("Canvas"));
+  engine::GameObject* canvas = world().Find(gameManager::kCanvas);
+  engine::GameObject* panel = world().Instantiate(backKeyTemplate.get(), canvas);
   panel->SetName(kPanelName);
   backKeyData = panel;
 }

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Message.h"
 #include "engine/World.h"
+#include "engine/ui/ClickMessage.h"
 
 namespace engine {
 class Config;
@@ -17,7 +18,7 @@ void CloseParentWithCancelClick(engine::Component& button);
 template <class Derived>
 class ParentCloseButton : public engine::Behaviour<Derived> {
  public:
-  static constexpr const char* kOnClick = "OnClick";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
 
   void Configure(engine::Config&, engine::SceneLinks&) {}
   void Update() override {

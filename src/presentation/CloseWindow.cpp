@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "presentation/AnyObjectExists.h"
 #include "presentation/HideWindow.h"
+#include "presentation/ScreenNames.h"
 #include "presentation/TutorialGate.h"
 
 void CloseWindow::Configure(engine::Config&, engine::SceneLinks&) {}
@@ -12,8 +13,8 @@ void CloseWindow::OnEnable() { isJustOpened = true; }
 
 void CloseWindow::Update() {
   if (!world().input().GetBackKeyUp()) return;
-  if (AnyObjectExists(world(), {"cookWindow(Clone)", "storyZukan(Clone)", "zukanDetail(Clone)",
-                                "HelpManager(Clone)"}))
+  if (AnyObjectExists(world(), {screenNames::kCookWindow, "storyZukan(Clone)", "zukanDetail(Clone)",
+                                screenNames::kHelpCopy}))
     return;
   if (TutorialIsOver(world())) CloseWidnow();
 }

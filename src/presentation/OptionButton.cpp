@@ -84,7 +84,7 @@ void OptionButton::TapHelpButton() {
     engine::Log::Info("help pages are not in the game yet");
     return;
   }
-  world().Instantiate(helpTemplate.get(), world().Find("Canvas"));
+  world().Instantiate(helpTemplate.get(), world().Find(gameManager::kCanvas));
 }
 
 void OptionButton::TapTOSButton() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class World;
 // survives scene changes.
 class SoundManager : public engine::Behaviour<SoundManager> {
  public:
-  static constexpr const char* kObjectName = "SoundManager";
+  static constexpr const char* kObjectName = controllerCalls::kSoundManager;
   enum class BGM { MAIN = 0, FEVER = 1 };
   enum class SE {
     BUTTON_OK = 0,

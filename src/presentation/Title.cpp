@@ -5,6 +5,7 @@
 
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
+#include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,9 +16,6 @@
 #include "presentation/SoundManager.h"
 
 namespace {
-
-constexpr const char* kIsBgm = "isBgm";
-constexpr const char* kIsSe = "isSe";
 
 // A switch the player turned off in an earlier session. The title has its own rule: a switch
 // never saved is on (a first start plays its sounds), while a saved one is on only when it
@@ -37,10 +35,10 @@ void Title::RegisterMessages(engine::MessageTable& table) {
 }
 
 void Title::Start() {
-  // The house advertisement comes with the services; until its scene exists there is none.
+  // The house advertisement shows only in a build whose scenes include it.
   if (world().HasScene(kHouseAdScene)) houseAdScene = world().LoadSceneAsync(kHouseAdScene, true);
   mainScene = world().LoadSceneAsync(kMainScene, false);
-  if (!SwitchedOff(PreferenceStore::Of(world()), kIsSe))
+  if (!SwitchedOff(PreferenceStore::Of(world()), gameManager::kIsSe))
     world().scheduler().Invoke(this, kLogoSoundDelay,
                                [this] { PlaySE(world(), SoundManager::SE::TITLE_LOGO); });
 }
@@ -62,8 +60,8 @@ void Title::EndLogo() {
   if (SoundManager* sound = scriptManager::Get<SoundManager>(world())) {
     sound->PlayBGM(SoundManager::BGM::MAIN, true);
     PreferenceStore& prefs = PreferenceStore::Of(world());
-    if (SwitchedOff(prefs, kIsBgm)) sound->OffBGM();
-    if (SwitchedOff(prefs, kIsSe)) sound->OffSE();
+    if (SwitchedOff(prefs, gameManager::kIsBgm)) sound->OffBGM();
+    if (SwitchedOff(prefs, gameManager::kIsSe)) sound->OffSE();
   }
   if (logo) world().Destroy(logo.get());
   isLogo = true;

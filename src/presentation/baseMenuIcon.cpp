@@ -5,6 +5,7 @@
 #include "engine/SceneConfig.h"
 #include "engine/SceneFields.h"
 #include "engine/World.h"
+#include "presentation/ScreenNames.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct MenuWindow {
 };
 
 constexpr MenuWindow kMenuWindows[] = {
-    {baseMenuIcon::ICON::FOOD, "FOOD", "foodList(Clone)"},
+    {baseMenuIcon::ICON::FOOD, "FOOD", screenNames::kDishList},
     {baseMenuIcon::ICON::CUSTOMER, "CUSTOMER", "zukan(Clone)"},
     {baseMenuIcon::ICON::BUILD, "BUILD", "buildViewRoot(Clone)"},
     {baseMenuIcon::ICON::OPTION, "OPTION", "OptionWindow(Clone)"},

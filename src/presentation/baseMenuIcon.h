@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/ClickMessage.h"
 
 namespace engine {
 class Config;
@@ -13,7 +14,7 @@ class SceneLinks;
 class baseMenuIcon : public engine::Behaviour<baseMenuIcon> {
  public:
   enum class ICON { FOOD = 0, CUSTOMER = 1, BUILD = 2, OPTION = 4 };
-  static constexpr const char* kOnClick = "OnClick";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
 
   engine::Ref<engine::GameObject> openWindow;  // the template of this icon's window
   ICON iconType = ICON::FOOD;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ui/ClickMessage.h"
 
 namespace engine {
 class Config;
@@ -11,7 +12,7 @@ class SceneLinks;
 // interstitial advertisement.
 class baseWindowClose : public engine::Behaviour<baseWindowClose> {
  public:
-  static constexpr const char* kOnClick = "OnClick";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void OnClick();

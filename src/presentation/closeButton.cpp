@@ -1,11 +1,6 @@
 #include "presentation/closeButton.h"
 
 #include "engine/World.h"
+#include "presentation/ScreenNames.h"
 
-namespace {
-
-constexpr const char* kConversation = "EventManager(Clone)";
-
-}  // namespace
-
-bool closeButton::BackKeyCloses() const { return !world().Find(kConversation); }
+bool closeButton::BackKeyCloses() const { return !world().Find(screenNames::kConversation); }

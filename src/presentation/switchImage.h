@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/ClickMessage.h"
 
 namespace engine {
 class Config;
@@ -16,7 +17,7 @@ class switchImage : public engine::Behaviour<switchImage> {
   static constexpr int imageMax = 2;
   static constexpr int kOn = 0;
   static constexpr int kOff = 1;
-  static constexpr const char* kOnClick = "OnClick";
+  static constexpr const char* kOnClick = engine::ClickMessage::kOnClick;
 
   std::array<std::string, imageMax> onoffImage;  // sprite names: on, off
   int nowSide = kOn;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kBuildManager = "buildManager";
 constexpr const char* kIsNew = "isNew";
-constexpr const char* kCanvas = "Canvas";
+constexpr const char* kCanvas = gameManager::kCanvas;
 constexpr const char* kLevelUpTitle = "shop_levelUp";
 
 }  // namespace
@@ -93,7 +93,7 @@ bool shopLvManager::UpdateXP(bool isLoad) {
     Lv += 1;
     if (!isLoad) Celebrate();
   }
-  // The equipment comes later in the game's build; until then there are no marks to refresh.
+  // The equipment's marks refresh where the scene has an equipment manager.
   if (engine::GameObject* build = world().Find(kBuildManager)) build->SendMessage(kIsNew);
   if (gained)
     if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world()))

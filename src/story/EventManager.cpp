@@ -13,6 +13,7 @@
 #include "engine/SceneFields.h"
 #include "engine/TextMeasurer.h"
 #include "engine/World.h"
+#include "engine/ui/ClickMessage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -75,7 +76,7 @@ void EventManager::Awake() {
 }
 
 void EventManager::RegisterMessages(engine::MessageTable& table) {
-  table.On("OnClick", [this] { OnClick(); });
+  table.On(engine::ClickMessage::kOnClick, [this] { OnClick(); });
   table.On("OnSkip", [this] { OnSkip(); });
   table.On("Close", [this] { Close(); });
 }

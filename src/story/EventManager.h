@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/PointerHandlers.h"
+#include "presentation/ScreenNames.h"
 
 namespace engine {
 class CloneMap;
@@ -27,7 +28,7 @@ class EventManager : public engine::Behaviour<EventManager>,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler {
  public:
-  static constexpr const char* kCloneName = "EventManager(Clone)";
+  static constexpr const char* kCloneName = screenNames::kConversation;
   static constexpr const char* kColumn = "messageWindow";
   static constexpr const char* kSetText = "SetText";
   static constexpr const char* kSetWindow = "SetWindow";

@@ -119,7 +119,7 @@ void eventDataManager::OnEvent(int charIndex, int eventIndex) {
   if (charIndex != mainStoryID) CheckMainStory();
   if (customerManager* roster = scriptManager::Get<customerManager>(world()))
     roster->SetIconNewMark();
-  // The collection book's entries refresh their marks; they answer once the book is in the game.
+  // The collection book's entries, where the scene has any, refresh their marks.
   for (const auto& entry : zukan_Customer)
     if (entry) entry->SendMessage(kSetCharaNewMark);
   if (zukanBachan) zukanBachan->SendMessage(kSetNewMark);

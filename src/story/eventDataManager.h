@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/ControllerCalls.h"
+#include "core/gameManager.h"
 #include "customers/StoryProgress.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "food/foodTimer.h"
 
 namespace engine {
 class Config;
@@ -30,8 +32,8 @@ class eventDataManager : public engine::Behaviour<eventDataManager>, public Stor
   static constexpr const char* kObjectName = controllerCalls::kEventDataManager;
   static constexpr const char* kScriptSheet = "Data/eventData";  // + 1..9
   static constexpr const char* kTitleSheet = "Data/eventTitle";
-  static constexpr const char* kCanvas = "Canvas";
-  static constexpr const char* kBachan = "bachan";
+  static constexpr const char* kCanvas = gameManager::kCanvas;
+  static constexpr const char* kBachan = foodTimer::kBachan;
   static constexpr const char* kSkip = "skip";
   // The answer of a script or title lookup that finds nothing.
   static constexpr const char* kNull = "null";

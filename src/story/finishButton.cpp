@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/ClickMessage.h"
 #include "story/EventManager.h"
 
 void CloseConversation(engine::World& world) {
@@ -11,7 +12,7 @@ void CloseConversation(engine::World& world) {
 }
 
 void finishButton::RegisterMessages(engine::MessageTable& table) {
-  table.On("OnClick", [this] { OnClick(); });
+  table.On(engine::ClickMessage::kOnClick, [this] { OnClick(); });
 }
 
 void finishButton::OnClick() { CloseConversation(world()); }

@@ -4,11 +4,12 @@
 #include "customers/customerManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/ClickMessage.h"
 #include "story/EventManager.h"
 #include "story/finishButton.h"
 
 void gotoTanzaku::RegisterMessages(engine::MessageTable& table) {
-  table.On("OnClick", [this] { OnClick(); });
+  table.On(engine::ClickMessage::kOnClick, [this] { OnClick(); });
 }
 
 void gotoTanzaku::Start() {

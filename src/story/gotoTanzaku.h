@@ -15,8 +15,8 @@ class gotoTanzaku : public engine::Behaviour<gotoTanzaku> {
   void Configure(engine::Config&, engine::SceneLinks&) {}
   // Learns whose story it ends from the conversation on screen.
   void Start() override;
-  // The customer counts as cleared. The wish-strip view comes with the collection book; until
-  // it is in the game the button closes the conversation.
+  // The customer counts as cleared and the button closes the conversation (the scene has no
+  // wish-strip view to open).
   void OnClick();
 
  protected:

@@ -16,6 +16,8 @@ class GameObject;
 // itself into the button when it wakes, so a clone's copy is wired to the clone.
 class ClickMessage : public Behaviour<ClickMessage> {
  public:
+  // The message most buttons of the game are wired to send to their own object.
+  static constexpr const char* kOnClick = "OnClick";
   Ref<GameObject> target;
   std::string message;
   Arg arg;

@@ -38,7 +38,6 @@ class ScrollRect : public Behaviour<ScrollRect>,
   // right or top end; clamped to 0..1.
   float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
   float verticalNormalizedPosition() const { return NormalizedPosition(1); }
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
   // Content units per second, in the viewport's units.
   Vec2 velocity() const { return velocity_; }

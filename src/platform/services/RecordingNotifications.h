@@ -6,8 +6,8 @@
 #include "platform/services/NotificationService.h"
 
 // Notifications that are only recorded, for tests and the scenario runner. The desktop uses
-// it too for now (it logs each reminder): showing a desktop notification while the game is
-// minimised comes with a later services issue.
+// it too (it logs each reminder): it shows no notification of its own while the game is
+// minimised.
 class RecordingNotifications : public NotificationService {
  public:
   void Schedule(int tag, int seconds, const std::string& text) override;
