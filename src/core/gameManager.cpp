@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AutoSave.h"
 #include "core/ClassWide.h"
 #include "core/ControllerCalls.h"
 #include "core/ExecManager.h"
@@ -106,6 +107,8 @@ void gameManager::AddMoney(int add, bool addXP) {
 void gameManager::SubMoney(int sub) {
   money = static_cast<int>(std::clamp<long long>(static_cast<long long>(money) - sub, 0, MONEYMAX));
   ShowMoney();
+  // What was bought is kept at once, not a minute later.
+  if (AutoSave* saver = gameObject()->GetComponent<AutoSave>()) saver->Request();
 }
 
 LocalReminder* gameManager::Reminder() const {
