@@ -235,6 +235,7 @@ void gameManager::LoadOwnKeys() {
 void gameManager::StartupLoad() {
   isLoad = true;
   LoadOwnKeys();
+  TellTimeAway();
   // The managers' own state, in this order.
   scriptManager::Send(world(), kEventDataManager, kLoad);
   scriptManager::Send(world(), kFoodManager, kLoad);
@@ -307,6 +308,18 @@ void gameManager::ServeBackgroundCustomers() {
                       static_cast<int>(std::min(customers, most)));
 }
 
+void gameManager::TellTimeAway() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  engine::GameObject* card = world().Find(kWelcomeBack);
+  if (!card || !prefs.HasKey(kEndTime)) return;
+  // A damaged time is reported where the customers are served.
+  auto end = ParseEndTime(prefs.GetString(kEndTime, ""));
+  if (!end || world().clock().Now() <= *end) return;
+  int64_t minutes = (world().clock().Now() - *end) / (60 * engine::kTicksPerSecond);
+  card->SendMessage(kAwayBegin,
+                    static_cast<int>(std::min<int64_t>(minutes, std::numeric_limits<int>::max())));
+}
+
 void gameManager::GoToBackground() {
   isBackGround = true;
   SaveAll();
@@ -327,6 +340,7 @@ void gameManager::GoToBackground() {
 void gameManager::ReturnFromBackground() {
   if (LocalReminder* reminder = Reminder()) reminder->CancelLocalNotification();
   if (!isBackGround) return;
+  TellTimeAway();
   ServeBackgroundCustomers();
   scriptManager::Send(world(), kCookPointManager, kLoad);
   if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager))
