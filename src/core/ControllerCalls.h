@@ -12,6 +12,7 @@ constexpr const char* kFoodStockManager = "foodStockManager";
 constexpr const char* kCookPointManager = "cookPointManager";
 constexpr const char* kShopLvManager = "shopLvManager";
 constexpr const char* kSoundManager = "SoundManager";
+constexpr const char* kWelcomeBack = "welcomeBack";  // the card of what the time away brought
 
 // Messages (no argument unless said).
 constexpr const char* kLoad = "Load";
@@ -23,6 +24,7 @@ constexpr const char* kCalcNextSpanTime = "CalcNextSpanTime";
 constexpr const char* kFullRecover = "FullRecover";
 constexpr const char* kUpdateXP = "UpdateXP";        // the shop level counts the lifetime earnings
 constexpr const char* kSetCanGetXP = "SetCanGetXP";  // int 0/1, to a coin
+constexpr const char* kAwayBegin = "AwayBegin";      // int: minutes away, before they are credited
 
 }  // namespace controllerCalls
 

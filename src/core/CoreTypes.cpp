@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/Aspect.h"
+#include "core/AutoSave.h"
 #include "core/ExecManager.h"
 #include "core/PerformanceManager.h"
 #include "core/RandomEntry.h"
@@ -12,6 +13,7 @@
 
 void AddCoreTypes(engine::ComponentTypes& types) {
   types.Add<gameManager>("gameManager");
+  types.Add<AutoSave>("AutoSave");
   types.Add<TimeManager>("TimeManager");
   types.Add<ExecManager>("ExecManager");
   types.Add<RandomEntry>("RandomEntry");

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AutoSave.h"
 #include "core/ClassWide.h"
 #include "core/ControllerCalls.h"
 #include "core/ExecManager.h"
@@ -106,6 +107,8 @@ void gameManager::AddMoney(int add, bool addXP) {
 void gameManager::SubMoney(int sub) {
   money = static_cast<int>(std::clamp<long long>(static_cast<long long>(money) - sub, 0, MONEYMAX));
   ShowMoney();
+  // What was bought is kept at once, not a minute later.
+  if (AutoSave* saver = gameObject()->GetComponent<AutoSave>()) saver->Request();
 }
 
 LocalReminder* gameManager::Reminder() const {
@@ -232,6 +235,7 @@ void gameManager::LoadOwnKeys() {
 void gameManager::StartupLoad() {
   isLoad = true;
   LoadOwnKeys();
+  TellTimeAway();
   // The managers' own state, in this order.
   scriptManager::Send(world(), kEventDataManager, kLoad);
   scriptManager::Send(world(), kFoodManager, kLoad);
@@ -304,6 +308,18 @@ void gameManager::ServeBackgroundCustomers() {
                       static_cast<int>(std::min(customers, most)));
 }
 
+void gameManager::TellTimeAway() {
+  PreferenceStore& prefs = PreferenceStore::Of(world());
+  engine::GameObject* card = world().Find(kWelcomeBack);
+  if (!card || !prefs.HasKey(kEndTime)) return;
+  // A damaged time is reported where the customers are served.
+  auto end = ParseEndTime(prefs.GetString(kEndTime, ""));
+  if (!end || world().clock().Now() <= *end) return;
+  int64_t minutes = (world().clock().Now() - *end) / (60 * engine::kTicksPerSecond);
+  card->SendMessage(kAwayBegin,
+                    static_cast<int>(std::min<int64_t>(minutes, std::numeric_limits<int>::max())));
+}
+
 void gameManager::GoToBackground() {
   isBackGround = true;
   SaveAll();
@@ -324,6 +340,7 @@ void gameManager::GoToBackground() {
 void gameManager::ReturnFromBackground() {
   if (LocalReminder* reminder = Reminder()) reminder->CancelLocalNotification();
   if (!isBackGround) return;
+  TellTimeAway();
   ServeBackgroundCustomers();
   scriptManager::Send(world(), kCookPointManager, kLoad);
   if (auto* hpTask = scriptManager::Get<ExecManager>(world(), ExecManager::kHpExecManager))

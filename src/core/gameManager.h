@@ -93,6 +93,8 @@ class gameManager : public engine::Behaviour<gameManager> {
 
  private:
   void LoadOwnKeys();
+  // Tells the welcome-back card how long the player was away, before the time is credited.
+  void TellTimeAway();
   LocalReminder* Reminder() const;
   void ShowMoney();
   void RegisterInspection();

@@ -69,6 +69,7 @@ void weekManager::Update() {
 
 void weekManager::NextDays(int days) {
   if (days <= 0) return;
+  daysPassed += days;
   // The day after Sunday, or after any value past it (ALL), is Monday.
   int from = std::min(static_cast<int>(nowDay), static_cast<int>(DAY::Sunday));
   nowDay = static_cast<DAY>((from + days % 7) % 7);

@@ -26,6 +26,7 @@ class weekManager : public engine::Behaviour<weekManager> {
                                         "day_Thursday", "day_Friday",  "day_Saturday",
                                         "day_Sunday"};
   engine::Ref<engine::GameObject> nextDayTimeText;
+  long long daysPassed = 0;  // day changes since the launch (the welcome-back card counts them)
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void Awake() override;

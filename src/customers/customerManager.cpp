@@ -583,5 +583,6 @@ void customerManager::CreateBackGroundCustomer(int num) {
     customer->SendMessage(kBackGroundStartMessage, day);
     customer->SendMessage(kOnIsBackGroundCustomerMessage);
     customerNow += 1;
+    backGroundSeated += 1;
   }
 }

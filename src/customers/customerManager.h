@@ -98,6 +98,8 @@ class customerManager : public engine::Behaviour<customerManager>, public EmptyP
   int texIndex = 0;
   engine::Ref<engine::GameObject> randomEntry;
   int customerNow = 0;
+  int backGroundSeated =
+      0;  // seated for time away since the launch (the welcome-back card counts them)
   std::vector<engine::Ref<engine::GameObject>> chairTransform;
   std::vector<engine::Vec3> chairBasePos;
   engine::Ref<engine::GameObject> zukanNewMark;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AutoSave.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
 #include "core/gameManager.h"
@@ -91,7 +92,10 @@ bool shopLvManager::UpdateXP(bool isLoad) {
   bool gained = Lv < shopLvMax;
   if (gained) {
     Lv += 1;
-    if (!isLoad) Celebrate();
+    if (!isLoad) {
+      Celebrate();
+      AutoSave::Request(world());
+    }
   }
   // The equipment's marks refresh where the scene has an equipment manager.
   if (engine::GameObject* build = world().Find(kBuildManager)) build->SendMessage(kIsNew);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AutoSave.h"
 #include "core/ClassWide.h"
 #include "core/scriptManager.h"
 #include "customers/customerManager.h"
@@ -303,6 +304,7 @@ void EventManager::Close() {
   classWide(world()).bachan.isStoryStop = false;
   PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
   if (engine::GameObject* book = world().Find(kStoryZukan)) book->SendMessage("OnSprite");
+  AutoSave::Request(world());
   world().Destroy(gameObject());
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreWorld.h"
+#include "core/AutoSave.h"
 #include "core/ControllerCalls.h"
 #include "core/RandomEntry.h"
 #include "core/TimeManager.h"
@@ -132,6 +133,34 @@ TEST_F(gameManagerTest, NothingIsSavedBeforeTheWalkThroughHasEnded) {
       EXPECT_EQ(saved["endTime"], "01/05/2026 09:00:00");
     }
   }
+}
+
+TEST_F(gameManagerTest, PlayIsSavedEveryMinuteAndRightAfterMoneyIsSpent) {
+  store().SetInt("Help", 1);
+  gameManager* gm = Start();
+  gm->gameObject()->AddComponent<AutoSave>();
+  gm->AddMoney(300, true);
+  Run(59 * 30);
+  EXPECT_FALSE(Committed().contains("money")) << "saved before a minute of play";
+  Run(31);
+  EXPECT_EQ(Committed()["money"], 300);
+  EXPECT_EQ(Committed()["endTime"], "01/05/2026 09:01:00");
+  gm->SubMoney(100);
+  Run(1);
+  EXPECT_EQ(Committed()["money"], 200) << "the purchase was not kept at once";
+  // In the background the game has saved already; a save there would shorten the time away.
+  gm->isBackGround = true;
+  gm->AddMoney(50, true);
+  Run(61 * 30);
+  EXPECT_EQ(Committed()["money"], 200);
+}
+
+TEST_F(gameManagerTest, PlayIsNotSavedDuringTheWalkThrough) {
+  gameManager* gm = Start();
+  gm->gameObject()->AddComponent<AutoSave>();
+  gm->SubMoney(10);
+  Run(61 * 30);
+  EXPECT_TRUE(Committed().empty()) << Committed().dump();
 }
 
 TEST_F(gameManagerTest, TheSwitchesAndTheMoneyAreRestoredOnlyAfterAFullSave) {
