@@ -46,9 +46,11 @@ void twig(Painter& p, Rng& rng) {
     p.stroke(colour, width);
   }
   for (double x : {60.0, 200.0}) p.line(x, 73 - x * 0.13, x + 2, 55 - x * 0.13, kBambooDark, 3);
-  for (int k = 0; k < 7; ++k)
-    leaf(p, 20 + k * 40 + rng.range(-6, 6), 64 - k * 5.5, rng.range(70, 100),
-         rng.range(20, 70) + (k % 2) * 80);
+  // Each leaf droops towards the middle, so that none is cut by the picture's edge.
+  for (int k = 0; k < 7; ++k) {
+    double x = 30 + k * 37 + rng.range(-5, 5);
+    leaf(p, x, 64 - k * 5, rng.range(70, 95), x < 140 ? rng.range(25, 75) : rng.range(105, 155));
+  }
   // The string: a loop over the twig, twisted down to the strip's hole.
   p.line(140, 46, 134, 176, hex(0xd94a4a), 3);
   p.line(140, 46, 146, 176, pal::white, 2.4);
