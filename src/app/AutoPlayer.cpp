@@ -24,6 +24,8 @@
 #include "presentation/ScreenNames.h"
 #include "presentation/baseWindowClose.h"
 #include "shop/GoldHorn.h"
+#include "story/EndingMove.h"
+#include "story/tanzakuDetail.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ constexpr const char* kConversationTap = "eventBG";
 constexpr const char* kFinishButton = "finishButton(Clone)";
 constexpr const char* kWishButton = "tanzakuButton(Clone)";
 constexpr const char* kEndingButton = "endingButton(Clone)";
+constexpr const char* kWishStrip = tanzakuDetail::kCloneName;
+constexpr const char* kEnding = EndingMove::kCloneName;
 
 constexpr const char* kStoryBubble = "TalkHukidashi(Clone)";
 constexpr const char* kPayBubble = baseCustomer::kPayHukidashiClone;
@@ -89,10 +93,10 @@ int BatchUnits(engine::World& world, int dish) {
 }
 
 // Every name the player looks for.
-constexpr const char* kSeen[] = {kQuitPanel,  kReviewPrompt, kCompletionMark,  kFirstRunHelp,
-                                 kHelp,       kConversation, kConversationTap, kFinishButton,
-                                 kWishButton, kEndingButton, kStoryBubble,     kPayBubble,
-                                 kOrderIcon,  kMenuFood,     kDishList,        kCookWindow};
+constexpr const char* kSeen[] = {
+    kQuitPanel,       kReviewPrompt, kCompletionMark, kFirstRunHelp, kHelp,      kConversation,
+    kConversationTap, kFinishButton, kWishButton,     kEndingButton, kWishStrip, kEnding,
+    kStoryBubble,     kPayBubble,    kOrderIcon,      kMenuFood,     kDishList,  kCookWindow};
 
 }  // namespace
 
@@ -175,7 +179,19 @@ bool AutoPlayer::AnswerPrompt(engine::World& world, const Look& look) {
 }
 
 bool AutoPlayer::InConversation(engine::World& world, const Look& look) {
-  if (!look.First(kConversation)) return false;
+  engine::GameObject* conversation = look.First(kConversation);
+  if (!conversation) return false;
+  // The wish strip goes on a tap anywhere, the ending after taps and its review prompt
+  // (answered first); the conversation left behind them is closed with the back key.
+  if (look.First(kWishStrip) || look.First(kEnding)) {
+    closingSeen_ = conversation;
+    TapAt({0, 0});
+    return true;
+  }
+  if (conversation == closingSeen_.get()) {
+    Back();
+    return true;
+  }
   for (const char* button : {kFinishButton, kWishButton, kEndingButton})
     if (Tap(world, Reachable(world, look, button))) return true;
   // Its tap area finishes a line or asks for the next, wherever the lines are drawn over it.

@@ -92,9 +92,10 @@ class AutoPlayer {
   bool windingUp_ = false;  // the time is up: it only clears the screen
   int64_t nextMove_ = 0;
   int64_t nextPlan_ = 0;
-  int wanted_ = -1;                       // the dish it is looking for in the dish list
-  engine::Ref<engine::GameObject> list_;  // the dish list it has been looking at
-  int listMoves_ = 0;                     // moves spent in that list
+  int wanted_ = -1;                              // the dish it is looking for in the dish list
+  engine::Ref<engine::GameObject> list_;         // the dish list it has been looking at
+  int listMoves_ = 0;                            // moves spent in that list
+  engine::Ref<engine::GameObject> closingSeen_;  // the conversation whose strip or ending it saw
   std::vector<std::pair<engine::Ref<engine::GameObject>, int64_t>>
       refused_;  // and until which frame
 };

@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "engine/PointerHandlers.h"
 #include "presentation/ScreenNames.h"
+#include "story/EndingMove.h"
+#include "story/tanzakuDetail.h"
 
 namespace engine {
 class CloneMap;
@@ -40,8 +42,8 @@ class EventManager : public engine::Behaviour<EventManager>,
   static constexpr int kJichanID = 10;
   static constexpr int kMakotoID = 7;
   // Views over the player that keep the back key for themselves.
-  static constexpr const char* kTanzakuDetail = "tanzakuDetail(Clone)";
-  static constexpr const char* kEndingGrp = "EndingGrp(Clone)";
+  static constexpr const char* kTanzakuDetail = tanzakuDetail::kCloneName;
+  static constexpr const char* kEndingGrp = EndingMove::kCloneName;
   static constexpr const char* kZukanDetail = "zukanDetail(Clone)";
   static constexpr const char* kStoryZukan = "storyZukan(Clone)";
 

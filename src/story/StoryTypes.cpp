@@ -1,15 +1,18 @@
 #include "story/StoryTypes.h"
 
 #include "engine/ComponentTypes.h"
+#include "story/EndingMove.h"
 #include "story/EventManager.h"
 #include "story/TalkHukidashi.h"
 #include "story/eventBG.h"
 #include "story/eventDataManager.h"
 #include "story/eventInfomation.h"
 #include "story/finishButton.h"
+#include "story/gotoEnding.h"
 #include "story/gotoTanzaku.h"
 #include "story/infoStoryBoardMove.h"
 #include "story/messageFace.h"
+#include "story/tanzakuDetail.h"
 
 void AddStoryTypes(engine::ComponentTypes& types) {
   types.Add<eventDataManager>("eventDataManager");
@@ -17,6 +20,9 @@ void AddStoryTypes(engine::ComponentTypes& types) {
   types.Add<messageFace>("messageFace");
   types.Add<finishButton>("finishButton");
   types.Add<gotoTanzaku>("gotoTanzaku");
+  types.Add<tanzakuDetail>("tanzakuDetail");
+  types.Add<gotoEnding>("gotoEnding");
+  types.Add<EndingMove>("EndingMove");
   types.Add<eventBG>("eventBG");
   types.Add<eventInfomation>("eventInfomation");
   types.Add<infoStoryBoardMove>("infoStoryBoardMove");

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Config;
+class GameObject;
 class SceneLinks;
 class World;
 }  // namespace engine
@@ -21,3 +22,8 @@ class finishButton : public engine::Behaviour<finishButton> {
 
 // Closes the conversation on screen, if there is one.
 void CloseConversation(engine::World& world);
+
+// Makes a copy of `view` under "Canvas", over the conversation, or logs why it cannot
+// (`who` names the caller) and returns null.
+engine::GameObject* ShowOverConversation(engine::World& world, const engine::GameObject* view,
+                                         const char* who);

@@ -1,22 +1,25 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Config;
+class GameObject;
 class SceneLinks;
 }  // namespace engine
 
-// The closing button after a customer's last story: the customer's wish strip is earned.
+// The closing button after a customer's last story: the customer's wish strip is earned, and
+// the button shows it over the conversation, which stays open behind it.
 class gotoTanzaku : public engine::Behaviour<gotoTanzaku> {
  public:
-  int charID = -1;  // the customer of the conversation it closes
+  int charID = -1;                                // the customer of the conversation it closes
+  engine::Ref<engine::GameObject> tanzakuDetail;  // configured: the wish-strip view
 
-  void Configure(engine::Config&, engine::SceneLinks&) {}
+  void Configure(engine::Config& config, engine::SceneLinks& links);
   // Learns whose story it ends from the conversation on screen.
   void Start() override;
-  // The customer counts as cleared and the button closes the conversation (the scene has no
-  // wish-strip view to open).
+  // The customer counts as cleared (also after a skip) and the strip shows under "Canvas".
   void OnClick();
 
  protected:

@@ -129,7 +129,9 @@ TEST_P(LastEvent, EndsWithItsOwnButton) {
   EXPECT_EQ(customer && roster_->isClear(c.charID), c.clearedOnAppearance);
   Player()->lastButton->SendMessage("OnClick");
   Run(1);
-  EXPECT_EQ(Player(), nullptr);
+  // The wish strip or the ending opens over the conversation, which stays.
+  EXPECT_NE(Player(), nullptr);
+  EXPECT_TRUE(world().Find(customer ? tanzakuDetail::kCloneName : EndingMove::kCloneName));
   if (customer) {
     EXPECT_TRUE(roster_->isClear(c.charID));
   }

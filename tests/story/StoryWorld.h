@@ -19,8 +19,9 @@
 #include "story/messageFace.h"
 
 // The story on the real sheets (copied into the world's runtime folder, where a test may
-// replace a script), with the roster, "Canvas", and the story's scene file as the game
-// builds it: the eventDataManager object, the conversation player and its templates.
+// replace a script), with the roster, "Canvas", and the story's scene files as the game
+// builds them: the eventDataManager object, the conversation player and its templates, the
+// wish strips and the ending (whose review prompt is a bare one).
 class StoryWorld : public CoreWorld {
  protected:
   StoryWorld() {
@@ -62,10 +63,15 @@ class StoryWorld : public CoreWorld {
     AddPresentationTypes(types);
     AddStoryTypes(types);
     std::vector<std::string> errors;
-    std::ifstream file(std::filesystem::path(DINER_RUNTIME) / "data/scenes/main/60-story.json");
-    nlohmann::json scene = nlohmann::json::parse(file, nullptr, true, true);
-    EXPECT_TRUE(engine::BuildScene(world(), scene, types, "60-story.json", errors))
-        << errors.front();
+    std::vector<engine::SceneFilePart> parts;
+    for (const char* name : {"60-story.json", "65-wishes.json"}) {
+      std::ifstream file(std::filesystem::path(DINER_RUNTIME) / "data/scenes/main" / name);
+      parts.push_back({name, nlohmann::json::parse(file, nullptr, true, true)});
+    }
+    // The ending leads to the review prompt, which the windows' scene file holds.
+    parts.push_back({"review", nlohmann::json::parse(R"({"templates": [{"name": "ReviewWindow",
+        "components": [{"type": "ReviewWindow"}]}]})")});
+    EXPECT_TRUE(engine::BuildScene(world(), parts, types, errors)) << errors.front();
     story_ = world().Find(eventDataManager::kObjectName)->GetComponent<eventDataManager>();
     story_->Load();
     roster_->Load();

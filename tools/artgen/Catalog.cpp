@@ -13,6 +13,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addInterface(out);
   addBubbles(out);
   addPanels(out);
+  addWishes(out);
   addConversation(out);
   addEffects(out);
   addTutorial(out);

@@ -13,7 +13,8 @@ void addFaces(Catalog& out);                          // FACE/: icons and portra
 void addFood(Catalog& out, const Inputs& inputs);     // FOOD/: dishes, labels; UI/rank
 void addInterface(Catalog& out);                      // UI/: bars, windows, buttons, gauges
 void addBubbles(Catalog& out);                        // UI/: bubbles, coins, banners, messages
-void addPanels(Catalog& out);                         // UI/: options, quit, review, strips, title
+void addPanels(Catalog& out);                         // UI/: options, quit, review, title, help
+void addWishes(Catalog& out);                         // UI/: the wish strips and the ending
 void addConversation(Catalog& out);                   // UI/talk_*: the story screen
 void addEffects(Catalog& out);                        // EFFECT/: sparks, marks, flashes
 

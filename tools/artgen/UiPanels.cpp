@@ -4,8 +4,8 @@
 #include "Sections.h"
 #include "UiKit.h"
 
-// Larger screens: option, quit and review panels, the eight wish strips, the title logo, the
-// first-run help pages and introduction, and the ending picture with its text.
+// Larger screens: option, quit and review panels, the title logo, the first-run help pages
+// and the introduction.
 namespace artgen {
 
 namespace {
@@ -52,23 +52,6 @@ void reviewWindow(Painter& p) {
   ui::pill(p, 280, 310, 200, 76, hex(0xe3704a), false, false);
   p.text("あとで", 140, 356, 24, pal::white, true, 0, 3, hex(0x7a6e62));
   p.text("応援する", 380, 356, 24, pal::white, true, 0, 3, hex(0xa84a2a));
-}
-
-// A wish strip of the star festival: paper of the customer's colour with their wish.
-void tanzaku(Painter& p, const Rgb& paper, const std::string& wish) {
-  p.line(80, 0, 80, 24, pal::woodDark, 2);
-  p.roundRect(24, 20, 112, 440, 6);
-  p.fill(pal::shadow, 0.3);
-  p.roundRect(20, 16, 112, 440, 6);
-  p.fillShaded(paper, 0.3, 0.1, 2.5);
-  p.circle(76, 34, 5);
-  p.fillOutlined(pal::cream, 1.4);
-  // One character per line: the wish reads top to bottom.
-  double y = 86;
-  for (const std::string& c : utf8Characters(wish)) {
-    p.text(c, 76, y, 28, pal::ink, true);
-    y += 34;
-  }
 }
 
 void titleLogo(Painter& p) {
@@ -135,28 +118,6 @@ void introPicture(Painter& p) {
   drawChibi(p, her, pose, 390, 720, 2.6);
 }
 
-void endingPicture(Painter& p) {
-  p.verticalGradient(0, 1136, hex(0x3a3a6a), hex(0xf0a36a));
-  cairo_paint(p.cr());
-  Rng rng("UI/ending_bg");
-  for (int k = 0; k < 80; ++k) {
-    p.star(rng.range(0, 640), rng.range(0, 520), rng.range(1.5, 4), pal::cream);
-  }
-  p.circle(480, 200, 50);
-  p.fillShaded(hex(0xfff4c8), 0.2, 0.05, 2);
-  p.polygon({0, 900, 640, 820, 640, 1136, 0, 1136});
-  p.fillShaded(pal::woodDark, 0.1, 0.2, 2);
-  Pose pose;
-  pose.eyes = Eyes::Smile;
-  pose.mouth = Mouth::Grin;
-  pose.handL = {-16, 4};
-  pose.handR = {16, 4};
-  const double xs[] = {60, 130, 200, 270, 370, 440, 510, 580};
-  for (int c = 2; c < 10; ++c)
-    drawChibi(p, people::customers()[c].look, pose, xs[c - 2], 980 + (c % 2) * 30, 1.3);
-  drawChibi(p, people::grandmother().look, pose, 320, 900, 2.0);
-}
-
 }  // namespace
 
 void addPanels(Catalog& out) {
@@ -166,29 +127,10 @@ void addPanels(Catalog& out) {
       "quit panel of the back key (buttons at 40..220 and 260..440, y 190..262)", quitPanel);
   add(out, "UI/review_window", 520, 420,
       "store review prompt (buttons at 40..240 and 280..480, y 310..386)", reviewWindow);
-  static const char* wishes[] = {
-      "家族が元気で",       "島の海がきれいで", "物語を書けますように", "大きな舞台に立つ",
-      "ハナちゃんと長生き", "自分の店を持つ",   "お母さんと晩ごはん",   "先生になれますように"};
-  static const Rgb papers[] = {hex(0x9fc7e8), hex(0xf3a3b8), hex(0xb8e0a8), hex(0xf6d36a),
-                               hex(0xd0b8e8), hex(0xf6b07a), hex(0xa8e0e0), hex(0xf8c8d8)};
-  for (int c = 2; c <= 9; ++c) {
-    const std::string wish = wishes[c - 2];
-    const Rgb paper = papers[c - 2];
-    add(out, "UI/tanzaku" + twoDigits(c), 160, 480,
-        "wish strip of customer " + std::to_string(c) + " (" + people::customers()[c].role + ")",
-        [wish, paper](Painter& p) { tanzaku(p, paper, wish); });
-  }
   add(out, "UI/title_logo", 560, 260, "title logo", titleLogo);
   add(out, "UI/help01", 640, 1136, "first help page: cooking", [](Painter& p) { helpPage(p, 0); });
   add(out, "UI/help02", 640, 1136, "second help page: serving", [](Painter& p) { helpPage(p, 1); });
   add(out, "UI/intro", 640, 1136, "introduction picture of the first run", introPicture);
-  add(out, "UI/ending_bg", 640, 1136, "ending picture", endingPicture);
-  add(out, "UI/ending_text", 560, 300, "ending text", [](Painter& p) {
-    ui::paperPlate(p, 0, 0, 560, 300, 30, hex(0xfff8e8));
-    static const char* lines[] = {"今日も、はなや食堂は", "あたたかいごはんと", "笑顔でいっぱい。",
-                                  "ありがとう。"};
-    for (int k = 0; k < 4; ++k) p.text(lines[k], 280, 70 + k * 62, 32, pal::ink, true);
-  });
 }
 
 }  // namespace artgen
