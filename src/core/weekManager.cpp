@@ -6,15 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ClassWide.h"
 #include "core/ExecManager.h"
 #include "core/PreferenceStore.h"
 #include "core/TextTable.h"
+#include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -22,6 +27,10 @@ constexpr const char* kDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursd
                                       "Friday", "Saturday", "Sunday"};
 constexpr const char* kDayText = "dayText";
 constexpr const char* kNextDayTimeText = "nextDayTimeText";
+constexpr const char* kNewDayInfoName = "newDayInfo(Clone)";
+constexpr const char* kNewDayText = "newDayText";
+constexpr const char* kNewDayKey = "day_new";  // "{day}" is today's name
+constexpr float kNewDaySeconds = 2.5f;
 
 }  // namespace
 
@@ -30,7 +39,8 @@ const char* weekManager::DayName(DAY day) {
   return i < 7 ? kDayNames[i] : "ALL";
 }
 
-void weekManager::Configure(engine::Config& config, engine::SceneLinks&) {
+void weekManager::Configure(engine::Config& config, engine::SceneLinks& links) {
+  engine::Link(config, links, "newDayInfo", newDayInfo);
   std::vector<std::string> keys;
   config.Read("weekString", keys);
   if (!keys.empty() && keys.size() != 7) return config.Error("weekString", "expected seven keys");
@@ -40,8 +50,8 @@ void weekManager::Configure(engine::Config& config, engine::SceneLinks&) {
 void weekManager::RegisterMessages(engine::MessageTable& table) {
   table.On(ExecManager::kExec, [this] { Exec(); });
   table.On(ExecManager::kExecFromLoad, [this] { ExecFromLoad(); });
-  table.OnInt(ExecManager::kExecMany, [this](int n) { NextDays(n); });
-  table.OnInt(ExecManager::kExecFromLoadMany, [this](int n) { NextDays(n); });
+  table.OnInt(ExecManager::kExecMany, [this](int n) { NextDays(n, true); });
+  table.OnInt(ExecManager::kExecFromLoadMany, [this](int n) { NextDays(n, false); });
 }
 
 void weekManager::Awake() {
@@ -67,13 +77,38 @@ void weekManager::Update() {
   nextDayTimeText->SendMessage("SetText", Countdown(left));
 }
 
-void weekManager::NextDays(int days) {
+void weekManager::NextDays(int days, bool inPlay) {
   if (days <= 0) return;
   daysPassed += days;
   // The day after Sunday, or after any value past it (ALL), is Monday.
   int from = std::min(static_cast<int>(nowDay), static_cast<int>(DAY::Sunday));
   nowDay = static_cast<DAY>((from + days % 7) % 7);
   ShowDay();
+  if (inPlay) AnnounceDay();
+}
+
+void weekManager::AnnounceDay() {
+  engine::GameObject* canvas = world().Find(gameManager::kCanvas);
+  if (!newDayInfo || !canvas) return;
+  // Over a conversation the reader's text comes first; the label has changed all the same.
+  if (classWide(world()).bachan.isStoryStop) return;
+  if (engine::GameObject* old = world().Find(kNewDayInfoName)) world().DestroyImmediate(old);
+  engine::GameObject* banner = world().Instantiate(newDayInfo.get(), canvas);
+  if (engine::GameObject* label = banner->FindDescendant(kNewDayText))
+    if (auto* text = label->GetComponent<engine::Text>()) {
+      TextTable* texts = scriptManager::Get<TextTable>(world());
+      std::string line = texts ? texts->GetString(kNewDayKey) : std::string(kNewDayKey);
+      const std::string mark = "{day}";
+      if (size_t at = line.find(mark); at != std::string::npos)
+        line.replace(at, mark.size(), weekString[static_cast<size_t>(nowDay)]);
+      text->text = line;
+    }
+  // Real seconds: a faster clock for trying out long waits would hide it at once.
+  banner->localScale = {0.6f, 0.6f};
+  world().tweens().ScaleTo(banner, {1, 1}, 0.25f,
+                           {.ease = engine::Ease::OutBack, .unscaled = true});
+  world().scheduler().Invoke(
+      banner, kNewDaySeconds, [this, banner] { world().Destroy(banner); }, true);
 }
 
 void weekManager::ShowDay() {

@@ -26,6 +26,8 @@ class weekManager : public engine::Behaviour<weekManager> {
                                         "day_Thursday", "day_Friday",  "day_Saturday",
                                         "day_Sunday"};
   engine::Ref<engine::GameObject> nextDayTimeText;
+  // Shown under the top bar when a day begins during play (optional; configured).
+  engine::Ref<engine::GameObject> newDayInfo;
   long long daysPassed = 0;  // day changes since the launch (the welcome-back card counts them)
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
@@ -34,8 +36,8 @@ class weekManager : public engine::Behaviour<weekManager> {
   void Update() override;
 
   int GetDayNowIndex() const { return static_cast<int>(nowDay); }
-  void Exec() { NextDays(1); }
-  void ExecFromLoad() { NextDays(1); }
+  void Exec() { NextDays(1, true); }
+  void ExecFromLoad() { NextDays(1, false); }
   void Save();
   void Load();
   // "HH:MM:SS" for a number of seconds (hours may pass 99).
@@ -46,6 +48,8 @@ class weekManager : public engine::Behaviour<weekManager> {
 
  private:
   // Moves on `days` days; the label shows the last of them, as it would after each in turn.
-  void NextDays(int days);
+  // A day that begins in play (not one credited at the start) is announced.
+  void NextDays(int days, bool inPlay);
+  void AnnounceDay();
   void ShowDay();
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "food/cookPointManager.h"
 #include "guidance/effectManager.h"
+#include "presentation/ScreenNames.h"
 #include "presentation/SoundManager.h"
 #include "presentation/localizeManager.h"
 
@@ -26,6 +27,8 @@ constexpr const char* kBuildManager = "buildManager";
 constexpr const char* kIsNew = "isNew";
 constexpr const char* kCanvas = gameManager::kCanvas;
 constexpr const char* kLevelUpTitle = "shop_levelUp";
+constexpr const char* kLevelGift = "shop_levelGift";  // "{max}": the new most cook points
+constexpr const char* kExpLabel = "hud_shopExp";
 
 }  // namespace
 
@@ -67,10 +70,7 @@ int shopLvManager::TotalMoney() {
   return game ? game->GetTotalMoney() : 0;
 }
 
-std::string shopLvManager::Caption() {
-  localizeManager* texts = scriptManager::Get<localizeManager>(world());
-  return (texts ? texts->GetString(prefix) : prefix) + std::to_string(Lv);
-}
+std::string shopLvManager::Caption() { return Text(prefix.c_str()) + std::to_string(Lv); }
 
 void shopLvManager::SetUI() {
   int base = GetBaseXP();
@@ -81,7 +81,9 @@ void shopLvManager::SetUI() {
     slider->SetValue(static_cast<float>(total - base));
   }
   if (text) text->text = Caption();
-  if (expText) expText->text = std::to_string(total) + " / " + std::to_string(Threshold());
+  if (expText)
+    expText->text =
+        Text(kExpLabel) + " " + std::to_string(total) + " / " + std::to_string(Threshold());
 }
 
 bool shopLvManager::UpdateXP(bool isLoad) {
@@ -90,20 +92,32 @@ bool shopLvManager::UpdateXP(bool isLoad) {
     return false;
   }
   bool gained = Lv < shopLvMax;
-  if (gained) {
-    Lv += 1;
-    if (!isLoad) {
-      Celebrate();
-      AutoSave::Request(world());
-    }
-  }
+  if (gained) Lv += 1;
   // The equipment's marks refresh where the scene has an equipment manager.
   if (engine::GameObject* build = world().Find(kBuildManager)) build->SendMessage(kIsNew);
   if (gained)
     if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world()))
       cookPoints->AddMaxLife();
+  if (gained && !isLoad) {
+    celebrationWaiting_ = true;
+    Update();
+    AutoSave::Request(world());
+  }
   SetUI();
   return gained;
+}
+
+void shopLvManager::Update() {
+  // Never over the text of a conversation: the celebration waits until it is closed.
+  if (celebrationWaiting_ && !world().Find(screenNames::kConversation)) {
+    celebrationWaiting_ = false;
+    Celebrate();
+  }
+}
+
+std::string shopLvManager::Text(const char* key) {
+  localizeManager* texts = scriptManager::Get<localizeManager>(world());
+  return texts ? texts->GetString(key) : std::string(key);
 }
 
 void shopLvManager::Celebrate() {
@@ -117,9 +131,15 @@ void shopLvManager::Celebrate() {
   }
   engine::GameObject* banner = world().Instantiate(levelUpInfo.get(), canvas);
   if (auto* label = banner->GetComponentInChildren<engine::Text>(true)) {
-    localizeManager* texts = scriptManager::Get<localizeManager>(world());
-    label->text =
-        (texts ? texts->GetString(kLevelUpTitle) : std::string(kLevelUpTitle)) + "\n" + Caption();
+    label->text = Text(kLevelUpTitle) + "\n" + Caption();
+    // What the level brought: a larger store of cook points, filled up.
+    if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world())) {
+      std::string gift = Text(kLevelGift);
+      const std::string mark = "{max}";
+      if (size_t at = gift.find(mark); at != std::string::npos)
+        gift.replace(at, mark.size(), std::to_string(cookPoints->lifeMax));
+      label->text += "\n" + gift;
+    }
   }
 }
 

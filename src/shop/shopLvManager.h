@@ -41,6 +41,7 @@ class shopLvManager : public engine::Behaviour<shopLvManager>, public ShopLevel 
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   int GetLv() const override { return Lv; }
   // One check for a level gained (at most one level per call); true if one was.
@@ -60,5 +61,7 @@ class shopLvManager : public engine::Behaviour<shopLvManager>, public ShopLevel 
   int TotalMoney();
   void Celebrate();
   std::string Caption();
+  std::string Text(const char* key);
+  bool celebrationWaiting_ = false;
   void RegisterInspection();
 };

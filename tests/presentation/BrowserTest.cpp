@@ -70,6 +70,31 @@ TEST(Browser, TheOpenerInheritsNoFileOfTheGame) {
   ::close(held);
 }
 
+// How many children of this process have ended without being collected.
+int DefunctChildren() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    char state = 0;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    if (parent == ::getpid() && state == 'Z') ++count;
+  }
+  return count;
+}
+
+TEST(Browser, AFinishedOpenerDoesNotStayBehindAsADefunctProcess) {
+  DesktopBrowser browser("true");
+  ASSERT_TRUE(browser.Open("https://diner.example.jp/terms"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (int i = 0; i < 500 && DefunctChildren() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(DefunctChildren(), 0);
+}
+
 TEST(Browser, HeadlessRemembersWhatItWouldOpen) {
   RecordingBrowser browser;
   EXPECT_TRUE(browser.Open("https://diner.example.jp/privacy"));

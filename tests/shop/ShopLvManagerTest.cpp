@@ -40,10 +40,26 @@ TEST_F(ShopLvManagerTest, TheFirstThresholdGivesOneCelebratedLevel) {
   ASSERT_NE(Banner(), nullptr);
   EXPECT_EQ(Banner()->parent(), world().Find("Canvas"));
   EXPECT_EQ(Banner()->GetComponentInChildren<engine::Text>(true)->text,
-            "お店のレベルが上がった！\nLv.2");
+            "お店のレベルが上がった！\nLv.2\n元気の上限が16に！ 満タンに回復");
   EXPECT_EQ(equipment->Count("isNew"), 1);
   EXPECT_EQ(cookPoints->lifeMax, 16);
   EXPECT_EQ(cookPoints->lifeNow, 16) << "a new level refills the cook points";
+}
+
+TEST_F(ShopLvManagerTest, TheCelebrationWaitsUntilTheConversationIsClosed) {
+  engine::GameObject* conversation =
+      world().CreateObject("EventManager(Clone)", world().Find("Canvas"));
+  Earned(600);
+  EXPECT_TRUE(shop_->UpdateXP(false));
+  Frames(10);
+  EXPECT_EQ(shop_->GetLv(), 2);
+  EXPECT_EQ(Banner(), nullptr) << "the banner would cover the conversation's text";
+  EXPECT_EQ(effects->Count("EntryEffect:21"), 0);
+  world().Destroy(conversation);
+  Frames(2);
+  EXPECT_NE(Banner(), nullptr);
+  EXPECT_EQ(effects->Count("EntryEffect:21"), 1);
+  EXPECT_EQ(Played(), std::vector<std::string>{"SE/JIN_SHOP_LVUP"});
 }
 
 TEST_F(ShopLvManagerTest, ALargeEarningRaisesOneLevelPerCheck) {
@@ -66,10 +82,10 @@ TEST_F(ShopLvManagerTest, TheGaugeShowsProgressWithinTheLevel) {
     const char* earnings;
   };
   const Case cases[] = {
-      {1, 0, 600, 0, "Lv.1", "0 / 600"},
-      {2, 1000, 1320, 400, "Lv.2", "1000 / 1920"},
-      {29, 900000, 82080, 82080, "Lv.29", "900000 / 886200"},  // due, until the next check
-      {30, 999999, 84240, 84240, "Lv.30", "999999 / 970440"},  // full for good
+      {1, 0, 600, 0, "Lv.1", "売上 0 / 600"},
+      {2, 1000, 1320, 400, "Lv.2", "売上 1000 / 1920"},
+      {29, 900000, 82080, 82080, "Lv.29", "売上 900000 / 886200"},  // due, until the next check
+      {30, 999999, 84240, 84240, "Lv.30", "売上 999999 / 970440"},  // full for good
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);

@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -13,10 +13,7 @@ extern char** environ;
 
 DesktopBrowser::DesktopBrowser(std::string opener) : opener_(std::move(opener)) {}
 
-DesktopBrowser::~DesktopBrowser() { Reap(); }
-
 bool DesktopBrowser::Open(const std::string& url) {
-  Reap();
   if (!IsWebAddress(url)) {
     engine::Log::Warning("browser: refused to open '" + url + "': not an http or https address");
     return false;
@@ -36,12 +33,10 @@ bool DesktopBrowser::Open(const std::string& url) {
     engine::Log::Error("browser: could not start " + opener_ + ": " + std::strerror(error));
     return false;
   }
-  running_.push_back(pid);
+  // The opener hands the page to the browser and ends; someone must collect it, or it stays
+  // behind as a defunct process for as long as the game runs.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   opened_.push_back(url);
   engine::Log::Info("browser: opened " + url);
   return true;
-}
-
-void DesktopBrowser::Reap() {
-  std::erase_if(running_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }

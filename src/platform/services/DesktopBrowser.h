@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
@@ -12,17 +10,11 @@
 class DesktopBrowser : public BrowserService {
  public:
   explicit DesktopBrowser(std::string opener = "xdg-open");
-  ~DesktopBrowser() override;
-  DesktopBrowser(const DesktopBrowser&) = delete;
-  DesktopBrowser& operator=(const DesktopBrowser&) = delete;
 
   bool Open(const std::string& url) override;
   const std::vector<std::string>& opened() const override { return opened_; }
 
  private:
-  // Collects the openers that have finished, without waiting for the others.
-  void Reap();
   std::string opener_;
-  std::vector<pid_t> running_;
   std::vector<std::string> opened_;
 };
