@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "Render.h"
@@ -104,10 +105,19 @@ TEST_F(GeneratedFolder, TexturesAreNotBlank) {
 TEST_F(GeneratedFolder, DocumentationListsEveryTexture) {
   const std::string doc = readAll(fs::path(ARTGEN_SOURCE_ROOT) / "docs" / "assets.md");
   for (const Texture& t : *catalog_) {
-    // Numbered frames may be documented as a range: "CHAR/chaNN_anm_walk_front01..04".
+    // Numbered frames may be documented as a range: "CHAR/chaNN_anm_walk_front01..04". A
+    // language's copy carries its suffix after the number: "FOOD/name00..63_CHN".
     std::string stem = t.name;
+    std::string language;
+    if (stem.ends_with("_CHN")) {
+      language = "_CHN";
+      stem.resize(stem.size() - language.size());
+    }
     while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
     EXPECT_NE(doc.find(stem), std::string::npos) << t.name;
+    if (!language.empty()) {
+      EXPECT_TRUE(std::regex_search(doc, std::regex(stem + "[0-9.]*" + language))) << t.name;
+    }
   }
 }
 
