@@ -15,7 +15,8 @@ std::string TranslatedSheet::Text(size_t row, std::string_view column, std::stri
   std::string translatedColumn = std::string(column) + suffix_;
   std::string translated =
       sheet_.HasColumn(translatedColumn) ? sheet_.Text(row, translatedColumn, error) : "";
-  if (!translated.empty() || original.empty()) return translated.empty() ? original : translated;
+  if (!translated.empty()) return translated;
+  if (original.empty()) return original;  // nothing was there to translate
   // A row counts once, however many of its columns lack the translation.
   if (untranslatedRows_ == 0 || lastUntranslatedRow_ != row) {
     if (untranslatedRows_ == 0) firstUntranslatedLine_ = sheet_.LineOfRow(row);
