@@ -3,13 +3,15 @@
 //   0  any sheet, every cell read as text, whole number, number and flag
 //   1  the customers' sheet      2  the story thresholds' sheet
 //   3  a story's script sheet    4  the story titles' sheet
-// Nothing crashes, and a refusal says why.
+// and, by its next bit, whether the readers take their texts in Chinese (the "_CHN" columns,
+// the Japanese ones where a row has none). Nothing crashes, and a refusal says why.
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "customers/customerSheets.h"
 #include "engine/DataSheet.h"
+#include "engine/TranslatedSheet.h"
 #include "story/storySheets.h"
 
 namespace {
@@ -38,12 +40,14 @@ void ReadInto(Records records, Read read) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int reader = data[0] % 5;
+  const bool chinese = data[0] / 5 % 2 == 1;
   std::string error;
   auto sheet = engine::DataSheet::Parse(fuzz::Bytes(data + 1, size - 1), "sheet.tsv", &error);
   if (!sheet) {
     fuzz::Require(!error.empty(), "a refused sheet says why");
     return 0;
   }
+  engine::TranslatedSheet texts(*sheet, chinese ? "_CHN" : "");
   using Roster = std::vector<customerManager::PARAM>;
   switch (reader) {
     case 0:
@@ -51,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case 1:
       ReadInto(Roster(customerManager::customerMax), [&](Roster& roster, std::string* e) {
-        return customerSheets::ReadCustomer(*sheet, roster, e);
+        return customerSheets::ReadCustomer(*sheet, roster, e, &texts);
       });
       break;
     case 2: {
@@ -64,12 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 3:
       ReadInto(std::vector<eventDataManager::TALKDATA>(), [&](auto& talks, std::string* e) {
-        return storySheets::ReadScript(*sheet, talks, e);
+        return storySheets::ReadScript(*sheet, talks, e, &texts);
       });
       break;
     case 4:
       ReadInto(std::vector<eventDataManager::EVENTNAME>(), [&](auto& names, std::string* e) {
-        return storySheets::ReadTitles(*sheet, names, e);
+        return storySheets::ReadTitles(*sheet, names, e, &texts);
       });
       break;
   }

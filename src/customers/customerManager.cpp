@@ -19,9 +19,11 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/SceneFields.h"
+#include "engine/TranslatedSheet.h"
 #include "engine/World.h"
 #include "guidance/infomationManager.h"
 #include "guidance/tutorialManager.h"
+#include "presentation/localizeManager.h"
 
 namespace {
 
@@ -173,7 +175,10 @@ bool customerManager::ReadSheets() {
   engine::Resources& resources = world().resources();
   std::vector<PARAM> roster = paramList;
   std::optional<engine::DataSheet> sheet = resources.LoadSheet(kCustomerSheet, &error);
-  bool ok = sheet && customerSheets::ReadCustomer(*sheet, roster, &error);
+  std::optional<engine::TranslatedSheet> texts;
+  if (sheet) texts.emplace(*sheet, localizeManager::SheetSuffixOf(world()));
+  bool ok = sheet && customerSheets::ReadCustomer(*sheet, roster, &error, &*texts);
+  if (ok) texts->ReportUntranslated();
   std::optional<engine::DataSheet> events;
   if (ok) events = resources.LoadSheet(kEventOpenSheet, &error);
   ok = ok && events && customerSheets::ReadEventOpen(*events, roster, sheetMainEvent_, &error);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/DataSheet.h"
+#include "engine/TranslatedSheet.h"
 
 namespace customerSheets {
 
@@ -73,7 +74,7 @@ bool ParseWeek(const std::string& week, std::array<bool, 7>& days) {
 }
 
 bool ReadCustomer(const engine::DataSheet& sheet, std::vector<customerManager::PARAM>& roster,
-                  std::string* error) {
+                  std::string* error, engine::TranslatedSheet* texts) {
   if (!HasColumns(sheet,
                   {"name", "favFood", "week", "entryCustomer", "talkNumber", "explain", "weight",
                    "isChild"},
@@ -84,11 +85,13 @@ bool ReadCustomer(const engine::DataSheet& sheet, std::vector<customerManager::P
                            std::to_string(sheet.rowCount()));
   std::vector<customerManager::PARAM> out = roster;
   out.resize(std::max(out.size(), static_cast<size_t>(customerManager::customerMax)));
+  engine::TranslatedSheet japanese(sheet, "");
+  engine::TranslatedSheet& translated = texts ? *texts : japanese;
   for (size_t r = 0; r < sheet.rowCount(); ++r) {
     customerManager::PARAM& p = out[r];
     std::string problem;
-    p.name = sheet.Text(r, "name", &problem);
-    p.explain = sheet.Text(r, "explain", &problem);
+    p.name = translated.Text(r, "name", &problem);
+    p.explain = translated.Text(r, "explain", &problem);
     std::string favFood = sheet.Text(r, "favFood", &problem);
     std::string week = sheet.Text(r, "week", &problem);
     p.entryCustomer = sheet.Int(r, "entryCustomer", &problem);

@@ -18,8 +18,10 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/SceneFields.h"
+#include "engine/TranslatedSheet.h"
 #include "engine/World.h"
 #include "food/tableFood.h"
+#include "presentation/localizeManager.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ const char* foodManager::TypeWord(FOODTYPE type) {
 }
 
 std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager::ReadFoodParam(
-    const engine::DataSheet& sheet, std::string* error) {
+    const engine::DataSheet& sheet, std::string* error, engine::TranslatedSheet* texts) {
   std::string problem = sheet.MissingColumn(kColumns);
   auto broken = [&] {
     if (error) *error = problem;
@@ -83,11 +85,15 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
   if (!problem.empty()) return broken();
   // Every row is checked before the count, so that a short sheet still reports its bad cells.
   std::vector<PARAM> out(sheet.rowCount());
+  std::vector<std::string> japaneseNames(sheet.rowCount());
   std::vector<std::string> baseNames(sheet.rowCount());
+  engine::TranslatedSheet japanese(sheet, "");
+  engine::TranslatedSheet& translated = texts ? *texts : japanese;
   for (size_t r = 0; r < out.size(); ++r) {
     PARAM& p = out[r];
     p.ID = sheet.Int(r, "ID", &problem);
-    p.name = sheet.Text(r, "NAME", &problem);
+    japaneseNames[r] = sheet.Text(r, "NAME", &problem);
+    p.name = translated.Text(r, "NAME", &problem);
     baseNames[r] = sheet.Text(r, "NEED_FOOD", &problem);
     p.baseFoodLevel = sheet.Int(r, "NEED_LVL", &problem);
     int rank = sheet.Int(r, "RANK", &problem);
@@ -97,7 +103,7 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
     p.time = static_cast<float>(sheet.Int(r, "TIME", &problem));
     p.num = sheet.Int(r, "NUM", &problem);
     std::string typeWord = sheet.Text(r, "TYPE", &problem);
-    p.explain = sheet.Text(r, "EXPLAIN", &problem);
+    p.explain = translated.Text(r, "EXPLAIN", &problem);
     if (!problem.empty()) return broken();
     auto check = [&](bool ok, const char* column, const std::string& message) {
       if (!ok && problem.empty()) problem = sheet.ErrorAt(r, column, message);
@@ -122,13 +128,12 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
   // Base dishes by name: every row must exist before any name can be looked up.
   for (size_t r = 0; r < out.size(); ++r) {
     if (baseNames[r].empty()) continue;
-    auto base = std::find_if(out.begin(), out.end(),
-                             [&](const PARAM& p) { return p.name == baseNames[r]; });
-    if (base == out.end()) {
+    auto base = std::find(japaneseNames.begin(), japaneseNames.end(), baseNames[r]);
+    if (base == japaneseNames.end()) {
       problem = sheet.ErrorAt(r, "NEED_FOOD", "'" + baseNames[r] + "' names no dish of the sheet");
       return broken();
     }
-    out[r].baseFoodID = static_cast<int>(base - out.begin());
+    out[r].baseFoodID = static_cast<int>(base - japaneseNames.begin());
   }
   problem = RowCountError(sheet, FOODMAX, "dish");
   if (!problem.empty()) return broken();
@@ -188,9 +193,13 @@ void foodManager::Awake() {
   engine::Resources& resources = world().resources();
   for (size_t i = 0; i < textureNames_.size(); ++i)
     foodTexture[i] = resources.Texture(textureNames_[i]);
-  for (size_t i = 0; i < nameSpriteNames_.size(); ++i)
-    foodNameSprite[i] = resources.GetSprite(nameSpriteNames_[i]);
-  loaded_ = ReadSheets();
+  // The name plates are pictures: each language has its own, named like the sheet's columns.
+  const std::string language = localizeManager::SheetSuffixOf(world());
+  for (size_t i = 0; i < nameSpriteNames_.size(); ++i) {
+    foodNameSprite[i] = resources.GetSprite(nameSpriteNames_[i] + language);
+    if (!foodNameSprite[i].valid()) foodNameSprite[i] = resources.GetSprite(nameSpriteNames_[i]);
+  }
+  loaded_ = ReadSheets(language);
   if (!loaded_) {
     engine::Log::Error("献立表が壊れているため、ゲームを終了します。");
     world().RequestQuit();
@@ -201,12 +210,15 @@ void foodManager::Awake() {
 
 void foodManager::Start() { UpdateNewMark(); }
 
-bool foodManager::ReadSheets() {
+bool foodManager::ReadSheets(const std::string& languageSuffix) {
   std::string error;
   engine::Resources& resources = world().resources();
   std::optional<engine::DataSheet> sheet = resources.LoadSheet(kSheet, &error);
+  std::optional<engine::TranslatedSheet> texts;
+  if (sheet) texts.emplace(*sheet, languageSuffix);
   std::optional<std::array<PARAM, FOODMAX>> params;
-  if (sheet) params = ReadFoodParam(*sheet, &error);
+  if (sheet) params = ReadFoodParam(*sheet, &error, &*texts);
+  if (params) texts->ReportUntranslated();
   std::optional<engine::DataSheet> levelSheet;
   std::optional<std::array<int, maxLevel>> levels;
   if (params) levelSheet = resources.LoadSheet(kLevelSheet, &error);

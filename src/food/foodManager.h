@@ -17,6 +17,7 @@ class Config;
 class DataSheet;
 class GameObject;
 class SceneLinks;
+class TranslatedSheet;
 }  // namespace engine
 
 // A customer at a table, as the kitchen puts a dish before it (customers' baseCustomer).
@@ -84,9 +85,11 @@ class foodManager : public engine::Behaviour<foodManager> {
   engine::Ref<engine::GameObject> tableFood;  // a dish served on a table (carries tableFood)
 
   // The sheets, read and checked: nothing and `error` naming the file, row and column when
-  // the sheet is broken. Progress fields keep the values of a new game.
-  static std::optional<std::array<PARAM, FOODMAX>> ReadFoodParam(const engine::DataSheet& sheet,
-                                                                 std::string* error);
+  // the sheet is broken. Progress fields keep the values of a new game. Names and descriptions
+  // come through `texts` (the player's language) when given, else in Japanese; dishes name
+  // their base dish in Japanese either way.
+  static std::optional<std::array<PARAM, FOODMAX>> ReadFoodParam(
+      const engine::DataSheet& sheet, std::string* error, engine::TranslatedSheet* texts = nullptr);
   static std::optional<std::array<int, maxLevel>> ReadLevelUpValue(const engine::DataSheet& sheet,
                                                                    std::string* error);
 
@@ -153,7 +156,7 @@ class foodManager : public engine::Behaviour<foodManager> {
   void UnlockFollowers(int id);
   void Notify(const char* message, int id);
   void UpdateNewMark();
-  bool ReadSheets();
+  bool ReadSheets(const std::string& languageSuffix);
   void RegisterInspection();
 
   engine::Ref<engine::GameObject> menuIcon_;

@@ -68,3 +68,14 @@ std::string localizeManager::GetString(std::string_view key) {
   }
   return it->second;
 }
+
+std::string localizeManager::SheetSuffix() const {
+  return currentLanguage == LANGUAGE::CHN ? "_CHN" : "";
+}
+
+std::string localizeManager::SheetSuffixOf(engine::World& world) {
+  // Not the registry: a world without the string table (a unit test of one manager) is no fault.
+  engine::GameObject* object = world.Find(kObjectName);
+  const localizeManager* manager = object ? object->GetComponent<localizeManager>() : nullptr;
+  return manager ? manager->SheetSuffix() : "";
+}

@@ -11,6 +11,7 @@
 namespace engine {
 class Config;
 class SceneLinks;
+class World;
 }  // namespace engine
 
 // The string table of every player-facing text that is not dish or customer data: a key, a
@@ -33,6 +34,12 @@ class localizeManager : public engine::Behaviour<localizeManager>, public TextTa
   bool loaded() const { return loaded_; }
   // Loads the table now if it has not been loaded (labels may ask before Start).
   void EnsureLoaded();
+
+  // The ending of the data sheets' columns in the current language: the dish, customer and
+  // story sheets keep Japanese in their own columns and Chinese in "NAME_CHN" beside "NAME".
+  std::string SheetSuffix() const;
+  // The suffix of the world's manager; Japanese ("") in a world without one.
+  static std::string SheetSuffixOf(engine::World& world);
 
  private:
   bool loaded_ = false;

@@ -40,8 +40,8 @@ void eventDataManager::RegisterMessages(engine::MessageTable& table) {
 void eventDataManager::Awake() {
   LoadTitles();
   // The scripts are fixed data: the story can be told even before the controller loads the
-  // progress, which reads them again.
-  LoadScripts();
+  // progress, which reads them again (and says nothing more of missing translations).
+  LoadScripts(true);
   RegisterInspection();
 }
 

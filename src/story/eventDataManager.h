@@ -126,7 +126,7 @@ class eventDataManager : public engine::Behaviour<eventDataManager>, public Stor
   void IndexScripts();
   const TALKDATA* Line(int charID, int eventID, int index, const char* missingLog) const;
   void LoadTitles();
-  void LoadScripts();
+  void LoadScripts(bool reportUntranslated);
   void LoadFlags();
   void AnnounceMainEvent(int eventIndex);
   void RegisterInspection();

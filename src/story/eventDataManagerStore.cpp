@@ -8,7 +8,9 @@
 #include "core/StoredValue.h"
 #include "engine/DataSheet.h"
 #include "engine/Log.h"
+#include "engine/TranslatedSheet.h"
 #include "engine/World.h"
+#include "presentation/localizeManager.h"
 #include "story/storySheets.h"
 
 namespace {
@@ -27,21 +29,31 @@ std::string Key(int c, const char* name, int e) {
 void eventDataManager::LoadTitles() {
   std::string error;
   std::optional<engine::DataSheet> sheet = world().resources().LoadSheet(kTitleSheet, &error);
-  if (!sheet || !storySheets::ReadTitles(*sheet, eventName, &error))
+  std::optional<engine::TranslatedSheet> texts;
+  if (sheet) texts.emplace(*sheet, localizeManager::SheetSuffixOf(world()));
+  if (!sheet || !storySheets::ReadTitles(*sheet, eventName, &error, &*texts))
     engine::Log::Error("物語の題名が読めません。題名は null と表示されます: " + error);
+  else
+    texts->ReportUntranslated();
 }
 
-void eventDataManager::LoadScripts() {
+void eventDataManager::LoadScripts(bool reportUntranslated) {
+  const std::string language = localizeManager::SheetSuffixOf(world());
   for (int c = 0; c < charMax; ++c) {
     eventData[static_cast<size_t>(c)] = EVENTDATA{};
     if (c < 2) continue;  // the everyday regulars have no story
     std::string name = kScriptSheet + std::to_string(c - 1);
     std::string error;
     std::optional<engine::DataSheet> sheet = world().resources().LoadSheet(name, &error);
-    if (!sheet || !storySheets::ReadScript(*sheet, eventData[static_cast<size_t>(c)].talks, &error))
+    std::optional<engine::TranslatedSheet> texts;
+    if (sheet) texts.emplace(*sheet, language);
+    if (!sheet ||
+        !storySheets::ReadScript(*sheet, eventData[static_cast<size_t>(c)].talks, &error, &*texts))
       engine::Log::Error(
           "物語の台本 " + name +
           " が読めません。この人物の話は出てきません（進み具合は残ります）: " + error);
+    else if (reportUntranslated)
+      texts->ReportUntranslated();
   }
   IndexScripts();
 }
@@ -71,7 +83,7 @@ void eventDataManager::LoadFlags() {
 }
 
 void eventDataManager::Load() {
-  LoadScripts();
+  LoadScripts(false);
   LoadFlags();
 }
 

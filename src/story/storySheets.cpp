@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/DataSheet.h"
+#include "engine/TranslatedSheet.h"
 
 namespace storySheets {
 
@@ -29,8 +30,10 @@ std::string WithLineBreaks(const std::string& text) {
 }  // namespace
 
 bool ReadScript(const engine::DataSheet& sheet, std::vector<eventDataManager::TALKDATA>& talks,
-                std::string* error) {
+                std::string* error, engine::TranslatedSheet* texts) {
   if (!HasColumns(sheet, {"eventID", "face", "talker", "message"}, error)) return false;
+  engine::TranslatedSheet japanese(sheet, "");
+  engine::TranslatedSheet& translated = texts ? *texts : japanese;
   std::vector<eventDataManager::TALKDATA> read;
   std::string problem;
   for (size_t row = 0; row < sheet.rowCount(); ++row) {
@@ -40,7 +43,7 @@ bool ReadScript(const engine::DataSheet& sheet, std::vector<eventDataManager::TA
     float eventID = sheet.Float(row, "eventID", &problem);
     line.face = sheet.Text(row, "face", &problem);
     line.talker = sheet.Text(row, "talker", &problem);
-    line.message = WithLineBreaks(sheet.Text(row, "message", &problem));
+    line.message = WithLineBreaks(translated.Text(row, "message", &problem));
     if (problem.empty() && !(eventID >= 1 && eventID < eventDataManager::eventMax + 1))
       problem = sheet.ErrorAt(row, "eventID", "events are numbered 1..14");
     line.eventID = problem.empty() ? static_cast<int>(std::trunc(eventID)) - 1 : 0;
@@ -55,15 +58,17 @@ bool ReadScript(const engine::DataSheet& sheet, std::vector<eventDataManager::TA
 }
 
 bool ReadTitles(const engine::DataSheet& sheet, std::vector<eventDataManager::EVENTNAME>& names,
-                std::string* error) {
+                std::string* error, engine::TranslatedSheet* texts) {
   if (!HasColumns(sheet, {"charID", "eventID", "Title"}, error)) return false;
+  engine::TranslatedSheet japanese(sheet, "");
+  engine::TranslatedSheet& translated = texts ? *texts : japanese;
   std::vector<eventDataManager::EVENTNAME> read;
   std::string problem;
   for (size_t row = 0; row < sheet.rowCount(); ++row) {
     eventDataManager::EVENTNAME name;
     name.costomerID = sheet.Int(row, "charID", &problem) + 1;
     name.eventID = sheet.Int(row, "eventID", &problem) - 1;
-    name.title = sheet.Text(row, "Title", &problem);
+    name.title = translated.Text(row, "Title", &problem);
     if (!problem.empty()) {
       if (error) *error = problem;
       return false;

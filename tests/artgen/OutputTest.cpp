@@ -101,13 +101,35 @@ TEST_F(GeneratedFolder, TexturesAreNotBlank) {
   }
 }
 
+// Whether `doc` names `stem`, a number or a range, then `language`: "FOOD/name00..63_CHN".
+bool NamesLanguageCopy(const std::string& doc, const std::string& stem,
+                       const std::string& language) {
+  for (size_t at = doc.find(stem); at != std::string::npos; at = doc.find(stem, at + 1)) {
+    size_t end = at + stem.size();
+    while (end < doc.size() &&
+           (std::isdigit(static_cast<unsigned char>(doc[end])) || doc[end] == '.'))
+      ++end;
+    if (doc.compare(end, language.size(), language) == 0) return true;
+  }
+  return false;
+}
+
 TEST_F(GeneratedFolder, DocumentationListsEveryTexture) {
   const std::string doc = readAll(fs::path(ARTGEN_SOURCE_ROOT) / "docs" / "assets.md");
   for (const Texture& t : *catalog_) {
-    // Numbered frames may be documented as a range: "CHAR/chaNN_anm_walk_front01..04".
+    // Numbered frames may be documented as a range: "CHAR/chaNN_anm_walk_front01..04". A
+    // language's copy carries its suffix after the number: "FOOD/name00..63_CHN".
     std::string stem = t.name;
+    std::string language;
+    if (stem.ends_with("_CHN")) {
+      language = "_CHN";
+      stem.resize(stem.size() - language.size());
+    }
     while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
     EXPECT_NE(doc.find(stem), std::string::npos) << t.name;
+    if (!language.empty()) {
+      EXPECT_TRUE(NamesLanguageCopy(doc, stem, language)) << t.name;
+    }
   }
 }
 

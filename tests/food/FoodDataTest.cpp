@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/Resources.h"
+#include "engine/TranslatedSheet.h"
 #include "food/foodManager.h"
 
 namespace {
@@ -41,6 +42,21 @@ TEST_F(FoodData, EveryDishIsWellFormed) {
       EXPECT_GE(d.baseFoodLevel, 2);
       EXPECT_NE(d.baseFoodID, i);
     }
+  }
+}
+
+// The sheet names base dishes in Japanese: a Chinese menu must unlock along the same tree.
+TEST_F(FoodData, TheChineseMenuHasItsOwnNamesAndTheSameUnlockTree) {
+  std::string error;
+  auto sheet = resources_.LoadSheet(foodManager::kSheet, &error);
+  ASSERT_TRUE(sheet) << error;
+  engine::TranslatedSheet chinese(*sheet, "_CHN");
+  auto params = foodManager::ReadFoodParam(*sheet, &error, &chinese);
+  ASSERT_TRUE(params) << error;
+  EXPECT_EQ(chinese.untranslatedRows(), 0u);
+  for (size_t i = 0; i < foodManager::FOODMAX; ++i) {
+    SCOPED_TRACE(dishes_[i].name);
+    EXPECT_EQ((*params)[i].baseFoodID, dishes_[i].baseFoodID);
   }
 }
 

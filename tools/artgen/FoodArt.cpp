@@ -58,12 +58,21 @@ void addFood(Catalog& out, const Inputs& inputs) {
                      recipe(kit);
                    }});
   }
+  // One plate per language; the game picks the Chinese one by the sheet's suffix, and a dish
+  // without a Chinese name shows its Japanese plate there too.
   for (int i = 0; i < kDishes; ++i) {
-    const std::string name =
-        i < static_cast<int>(inputs.dishes.size()) ? inputs.dishes[i].name : "";
+    const Inputs::Dish dish =
+        i < static_cast<int>(inputs.dishes.size()) ? inputs.dishes[i] : Inputs::Dish{};
     out.push_back({"FOOD/name" + twoDigits(i), kLabelW, kLabelH,
                    "name label of dish " + std::to_string(i),
-                   [name](Painter& p) { drawLabel(p, name); }});
+                   [name = dish.name](Painter& p) { drawLabel(p, name); }});
+    if (dish.nameCHN.empty()) continue;
+    out.push_back({"FOOD/name" + twoDigits(i) + "_CHN", kLabelW, kLabelH,
+                   "Chinese name label of dish " + std::to_string(i),
+                   [name = dish.nameCHN](Painter& p) {
+                     p.setFontFamily(kChineseFontFamily);
+                     drawLabel(p, name);
+                   }});
   }
   for (int r = 1; r <= 5; ++r) {
     out.push_back({"UI/rank" + std::to_string(r), 64, 64,

@@ -191,16 +191,16 @@ static void releaseFontCachesAtExit() {
   });
 }
 
-static void selectFont(cairo_t* cr, double size, bool bold) {
+static void selectFont(cairo_t* cr, const char* family, double size, bool bold) {
   releaseFontCachesAtExit();
-  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
 }
 
 double Painter::textWidth(const std::string& s, double size, bool bold) {
   Scope sc(*this);
-  selectFont(cr_, size, bold);
+  selectFont(cr_, fontFamily_, size, bold);
   cairo_text_extents_t e;
   cairo_text_extents(cr_, s.c_str(), &e);
   return e.x_advance;
@@ -209,7 +209,7 @@ double Painter::textWidth(const std::string& s, double size, bool bold) {
 void Painter::text(const std::string& s, double x, double y, double size, const Rgb& c, bool bold,
                    int align, double outlineWidth, const Rgb& rim) {
   Scope sc(*this);
-  selectFont(cr_, size, bold);
+  selectFont(cr_, fontFamily_, size, bold);
   cairo_text_extents_t e;
   cairo_text_extents(cr_, s.c_str(), &e);
   const double left = align < 0 ? x : align > 0 ? x - e.x_advance : x - e.x_advance / 2;

@@ -10,6 +10,12 @@
 
 namespace artgen {
 
+// The font families the game itself ships with, Japanese and the simplified Chinese of the
+// Chinese texts (the same characters are drawn differently); cairo finds them through
+// fontconfig.
+inline constexpr const char* kFontFamily = "Noto Sans CJK JP";
+inline constexpr const char* kChineseFontFamily = "Noto Sans CJK SC";
+
 // Thin drawing vocabulary over a cairo context, shared by every picture: paths, outlined
 // fills, gradients, soft shadows, wood and text. Coordinates are the texture's pixels, y down.
 class Painter {
@@ -69,15 +75,15 @@ class Painter {
   void text(const std::string& s, double x, double y, double size, const Rgb& c, bool bold,
             int align = 0, double outlineWidth = 0, const Rgb& rim = pal::outline);
   double textWidth(const std::string& s, double size, bool bold);
+  // The family of the texts drawn from now on (kFontFamily until set).
+  void setFontFamily(const char* family) { fontFamily_ = family; }
 
  private:
   cairo_t* cr_;
+  const char* fontFamily_ = kFontFamily;
 };
 
 // The characters of a UTF-8 text, one string each, for text set top to bottom.
 std::vector<std::string> utf8Characters(const std::string& s);
-
-// The font family the game itself ships with; cairo finds it through fontconfig.
-inline constexpr const char* kFontFamily = "Noto Sans CJK JP";
 
 }  // namespace artgen

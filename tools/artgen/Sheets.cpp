@@ -48,7 +48,7 @@ Inputs readInputs(const std::string& foodSheet, const std::string& customerSheet
   Inputs inputs;
   const Sheet food = readSheet(foodSheet);
   for (size_t r = 0; r < food.rows.size() && r < 64; ++r) {
-    inputs.dishes.push_back({food.cell(r, "NAME"), food.cell(r, "TYPE")});
+    inputs.dishes.push_back({food.cell(r, "NAME"), food.cell(r, "NAME_CHN"), food.cell(r, "TYPE")});
   }
   const Sheet customers = readSheet(customerSheet);
   for (size_t r = 0; r < customers.rows.size() && r < 10; ++r) {

@@ -22,6 +22,7 @@ Sheet readSheet(const std::string& path);
 struct Inputs {
   struct Dish {
     std::string name;
+    std::string nameCHN;  // the Chinese name; empty where the sheet has none
     std::string type;  // the sheet word: ごはん, メイン, サブ, 飲み物, アルコール, その他
   };
   std::vector<Dish> dishes;            // rows of foodParam, in order (up to 64)

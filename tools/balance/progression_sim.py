@@ -155,12 +155,16 @@ def load_food(path: Path = FOOD_SHEET) -> list[Dish]:
             continue
         cells = line.split("\t")
         if not header_seen:
-            if cells != HEADER:
-                raise SheetError(f"{path.name}:{n}: header must be {' '.join(HEADER)}")
+            # The translations (NAME_CHN, ...) follow the columns the game computes with.
+            translations = cells[len(HEADER):]
+            if cells[:len(HEADER)] != HEADER or not all(c.endswith("_CHN") for c in translations):
+                raise SheetError(f"{path.name}:{n}: header must be {' '.join(HEADER)}"
+                                 " and then the Chinese columns")
             header_seen = True
+            width = len(cells)
             continue
-        if len(cells) != len(HEADER):
-            raise SheetError(f"{path.name}:{n}: {len(cells)} cells, expected {len(HEADER)}")
+        if len(cells) != width:
+            raise SheetError(f"{path.name}:{n}: {len(cells)} cells, expected {width}")
         rows.append((n, cells))
     if len(rows) != FOODMAX:
         raise SheetError(f"{path.name}: {len(rows)} dishes, expected {FOODMAX}")
