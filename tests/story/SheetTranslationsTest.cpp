@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,11 +30,6 @@ std::vector<Translated> TranslatedSheets() {
   for (int k = 1; k <= 9; ++k) sheets.push_back({"eventData" + std::to_string(k), {"message"}});
   return sheets;
 }
-
-// Stories whose Chinese lines are being written on another branch: their missing rows are
-// listed but do not fail. Delete this list once they are merged.
-const std::set<std::string> kAwaitingTranslation = {"eventData5", "eventData6", "eventData7",
-                                                    "eventData8", "eventData9"};
 
 std::optional<engine::DataSheet> Sheet(const std::string& name, std::string* error) {
   std::ifstream file(std::filesystem::path(DINER_RUNTIME) / "data" / (name + ".tsv"));
@@ -99,13 +93,6 @@ TEST(SheetTranslations, EveryRowHasItsTextsInJapaneseAndChinese) {
     std::optional<engine::DataSheet> sheet = Sheet(t.sheet, &error);
     ASSERT_TRUE(sheet) << error;
     std::vector<std::string> problems = Problems(*sheet, t);
-    if (kAwaitingTranslation.count(t.sheet)) {
-      EXPECT_FALSE(problems.empty())
-          << t.sheet << " is translated now: take it off the list of sheets awaiting translation";
-      if (!problems.empty())
-        std::cout << t.sheet << ": awaiting translation, " << problems.size() << " problems\n";
-      continue;
-    }
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Joined(problems);
   }
 }
