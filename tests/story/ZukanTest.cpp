@@ -288,9 +288,13 @@ TEST_F(Zukan, TheDetailViewShowsWhatOpensEachClosedStory) {
     EXPECT_EQ(entry->GetComponent<engine::Button>()->interactable, c.open);
     EXPECT_EQ(button->text->gameObject()->activeSelf(), c.open);
     EXPECT_EQ(button->satisfaction->gameObject()->activeSelf(), !c.open);
-    if (!c.open) EXPECT_EQ(button->satisfaction->text, c.need);
+    if (!c.open) {
+      EXPECT_EQ(button->satisfaction->text, c.need);
+    }
     EXPECT_EQ(button->food->gameObject()->activeSelf(), c.dish);
-    if (c.dish) EXPECT_EQ(button->food->sprite, foods_->GetSprite(kTamagoyaki));
+    if (c.dish) {
+      EXPECT_EQ(button->food->sprite, foods_->GetSprite(kTamagoyaki));
+    }
   }
   EXPECT_EQ(detail->eventList[4]->GetComponent<storyButton>()->text->text,
             story_->GetTitle(kOsamu, 4));
