@@ -27,7 +27,7 @@ void storyZukan::RegisterMessages(engine::MessageTable& table) {
   table.On("OnPrevSprite", [this] { OnPrevSprite(); });
 }
 
-void storyZukan::Start() {
+void storyZukan::Awake() {
   for (const auto& entry : eventList)
     if (entry) entry->SendMessage(storyButton::kSetInfo, eventDataManager::mainStoryID);
 }

@@ -25,7 +25,8 @@ class storyZukan : public engine::Behaviour<storyZukan> {
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void RemapReferences(const engine::CloneMap& map) override;
-  void Start() override;
+  // Fills the entries before the book is first drawn.
+  void Awake() override;
   // Leaving the story book brings the page's portraits back.
   void OnDestroy() override;
 
