@@ -109,8 +109,9 @@ class Zukan : public StoryWorld {
       nlohmann::json names = nlohmann::json::array();
       for (int d = 0; d < foodManager::FOODMAX; ++d)
         names.push_back("FOOD/food" + std::string(d < 10 ? "0" : "") + std::to_string(d));
+      const nlohmann::json entry{{"foodTexture", names}};  // the config reads it in place
       std::vector<std::string> errors;
-      engine::Config config(nlohmann::json{{"foodTexture", names}}, "test", errors);
+      engine::Config config(entry, "test", errors);
       engine::SceneLinks links;
       f.Configure(config, links);
     });
