@@ -7,6 +7,7 @@
 
 #include "app/JsonPath.h"
 #include "app/ScriptText.h"
+#include "app/ZukanSnapshot.h"
 #include "core/LegacyCipher.h"
 #include "engine/Camera.h"
 #include "engine/Inspector.h"
@@ -486,6 +487,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   snap["playSeconds"] = world.time().unscaledTime;
   snap["clock"] = engine::FormatIsoDateTime(engine::FromTicks(clock_.Now()));
   if (player_) snap["player"] = player_->TallyJson();
+  snap["zukan"] = ZukanSnapshot(world);
   FillZukanViews(world, snap["zukan"]);
   return snap;
 }

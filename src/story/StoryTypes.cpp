@@ -3,6 +3,7 @@
 #include "engine/ComponentTypes.h"
 #include "story/EndingMove.h"
 #include "story/EventManager.h"
+#include "story/PageButtonNewMark.h"
 #include "story/TalkHukidashi.h"
 #include "story/eventBG.h"
 #include "story/eventDataManager.h"
@@ -12,7 +13,15 @@
 #include "story/gotoTanzaku.h"
 #include "story/infoStoryBoardMove.h"
 #include "story/messageFace.h"
+#include "story/pageButton.h"
+#include "story/storyButton.h"
+#include "story/storyZukan.h"
 #include "story/tanzakuDetail.h"
+#include "story/zukanBachan.h"
+#include "story/zukanDetail.h"
+#include "story/zukanViewClose.h"
+#include "story/zukanWindow.h"
+#include "story/zukan_customer.h"
 
 void AddStoryTypes(engine::ComponentTypes& types) {
   types.Add<eventDataManager>("eventDataManager");
@@ -27,4 +36,13 @@ void AddStoryTypes(engine::ComponentTypes& types) {
   types.Add<eventInfomation>("eventInfomation");
   types.Add<infoStoryBoardMove>("infoStoryBoardMove");
   types.Add<TalkHukidashi>("TalkHukidashi");
+  types.Add<zukanWindow>("zukanWindow");
+  types.Add<pageButton>("pageButton");
+  types.Add<PageButtonNewMark>("PageButtonNewMark");
+  types.Add<zukan_customer>("zukan_customer");
+  types.Add<zukanDetail>("zukanDetail");
+  types.Add<zukanBachan>("zukanBachan");
+  types.Add<storyZukan>("storyZukan");
+  types.Add<storyButton>("storyButton");
+  types.Add<zukanViewClose>("zukanViewClose");
 }

@@ -1,3 +1,4 @@
+#include "BookArt.h"
 #include "Sections.h"
 #include "TutorialArt.h"
 
@@ -17,6 +18,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addConversation(out);
   addEffects(out);
   addTutorial(out);
+  addBook(out);
   return out;
 }
 
