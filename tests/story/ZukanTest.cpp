@@ -124,9 +124,16 @@ class Zukan : public StoryWorld {
     AddStoryTypes(types);
     nlohmann::json icon = nlohmann::json::parse(R"({"objects": [{"name": "menuCustomer",
       "components": [{"type": "baseMenuIcon", "iconType": "CUSTOMER", "openWindow": "zukan"}]}]})");
+    // The detail view opens the wish strips' view, whose ending links the review prompt.
+    nlohmann::json review = nlohmann::json::parse(R"({"templates": [{"name": "ReviewWindow",
+      "components": [{"type": "ReviewWindow"}]}]})");
     std::vector<std::string> errors;
-    ASSERT_TRUE(engine::BuildScene(
-        world(), {{"65-zukan.json", ReadScene("65-zukan.json")}, {"icon", icon}}, types, errors))
+    ASSERT_TRUE(engine::BuildScene(world(),
+                                   {{"65-zukan.json", ReadScene("65-zukan.json")},
+                                    {"65-wishes.json", ReadScene("65-wishes.json")},
+                                    {"review", review},
+                                    {"icon", icon}},
+                                   types, errors))
         << errors.front();
     Run(1);
   }
@@ -368,9 +375,15 @@ TEST_F(Zukan, TheWishStripIconOpensTheStripOfThatCustomerOverTheDetailView) {
   EXPECT_TRUE(Exists(zukanWindow::kCloneName));
 }
 
-TEST_F(Zukan, WithoutAWishStripViewTheIconSaysSoOnce) {
+TEST_F(Zukan, TheIconOpensTheWishStripAndWithoutItsViewSaysSoOnce) {
   Meet(kOsamu, 100);
   zukanDetail* detail = OpenDetail(kOsamu);
+  detail->showTanzaku();
+  Run(1);
+  EXPECT_TRUE(Exists("tanzakuDetail(Clone)")) << "the shipped view is linked";
+  world().Destroy(world().Find("tanzakuDetail(Clone)"));
+  Run(1);
+  detail->tanzakuDetail = nullptr;
   detail->showTanzaku();
   detail->showTanzaku();
   EXPECT_EQ(LinesAbout("短冊の画面がありません"), 1);
