@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControllerCalls.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "shop/buildSheets.h"
@@ -20,7 +21,7 @@ class SceneLinks;
 // never saved: they come back at every start from the pieces built, in number order.
 class buildManager : public engine::Behaviour<buildManager> {
  public:
-  static constexpr const char* kObjectName = "buildManager";
+  static constexpr const char* kObjectName = controllerCalls::kBuildManager;
   static constexpr const char* kSheet = "Data/buildParam";
   static constexpr const char* kListSheet = "Data/buildList";
   static constexpr const char* kIsNewMessage = "isNew";  // from the shop level
