@@ -19,7 +19,8 @@
 namespace {
 
 // What the rest of the main scene provides to the windows, as small as it can be.
-const char* kAround = R"({"templates": [{"name": "foodList"}, {"name": "buildViewRoot"}, {"name": "HelpManager"}], "objects": [
+const char* kAround = R"({"templates": [{"name": "foodList"}, {"name": "buildViewRoot"},
+    {"name": "HelpManager"}], "objects": [
   {"name": "localizeManager", "components": [{"type": "localizeManager"}]},
   {"name": "SoundManager", "components": [{"type": "SoundManager"}]},
   {"name": "Canvas", "size": [640, 1136], "children": [{"name": "window"}]},
