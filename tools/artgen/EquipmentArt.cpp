@@ -200,7 +200,7 @@ void drawIcon(Painter& p, const Picture& piece, double size) {
   piece.draw(p, piece.width, piece.height);
 }
 
-// The built mark: a red seal stamped over a row.
+// The built mark: the red rim of a seal stamped over a row; the row writes the word in it.
 void drawDoneStamp(Painter& p, double w, double h) {
   Painter::Scope scope(p);
   cairo_translate(p.cr(), w / 2, h / 2);
@@ -209,7 +209,6 @@ void drawDoneStamp(Painter& p, double w, double h) {
   p.stroke(pal::red, 4, 0.9);
   p.roundRect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, 6);
   p.stroke(pal::red, 1.5, 0.9);
-  p.text("設置済", 0, 9, 24, pal::red, true);
 }
 
 }  // namespace
@@ -243,7 +242,7 @@ void addEquipment(Catalog& out) {
                    "equipment window: picture of piece " + std::to_string(id),
                    [piece](Painter& p) { drawIcon(p, piece, kIcon); }});
   }
-  out.push_back({"UI/build_done", 140, 64, "equipment window: the built stamp",
+  out.push_back({"UI/build_done", 140, 64, "equipment window: the rim of the built stamp",
                  [](Painter& p) { drawDoneStamp(p, 140, 64); }});
 }
 
