@@ -12,12 +12,6 @@ constexpr const char* kColumns[] = {"id",         "name",     "cost",         "n
                                     "effectText", "needText", "addInfomation"};
 constexpr const char* kSeatColumns[addSeatMax] = {"addSeat1", "addSeat2"};
 
-std::string RowCountError(const engine::DataSheet& sheet, int expected, const char* what) {
-  if (sheet.rowCount() == static_cast<size_t>(expected)) return "";
-  return sheet.fileName() + ": expected " + std::to_string(expected) + " " + what +
-         " rows, found " + std::to_string(sheet.rowCount());
-}
-
 // A prerequisite that leads back to the piece itself could never be built.
 bool InLoop(const Pieces& pieces, int start) {
   int at = pieces[static_cast<size_t>(start)].needBuild;
@@ -32,7 +26,7 @@ bool InLoop(const Pieces& pieces, int start) {
 
 std::optional<Pieces> ReadBuildParam(const engine::DataSheet& sheet, std::string* error) {
   std::string problem = sheet.MissingColumn(kColumns);
-  if (problem.empty()) problem = RowCountError(sheet, buildMax, "equipment");
+  if (problem.empty()) problem = sheet.RowCountError(buildMax, "equipment");
   Pieces out{};
   std::array<int, placeMax> openedBy;
   openedBy.fill(-1);
@@ -87,7 +81,7 @@ std::optional<Pieces> ReadBuildParam(const engine::DataSheet& sheet, std::string
 std::optional<List> ReadBuildList(const engine::DataSheet& sheet, std::string* error) {
   static constexpr const char* kListColumns[] = {"buildID"};
   std::string problem = sheet.MissingColumn(kListColumns);
-  if (problem.empty()) problem = RowCountError(sheet, listNum, "node");
+  if (problem.empty()) problem = sheet.RowCountError(listNum, "node");
   List out{};
   std::vector<int> listedAt(buildMax, -1);
   for (size_t r = 0; r < out.size() && problem.empty(); ++r) {

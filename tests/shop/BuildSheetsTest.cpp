@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,8 +63,9 @@ TEST(BuildSheets, ShippedSheetsOpenEveryPlaceBeyondTheFirstFourOnceThroughTheLis
     for (int place : p.addSeat)
       if (place != -1) ++opened[static_cast<size_t>(place)];
     // A listed piece's prerequisite is in the list too, or it could never be bought.
-    if (p.needBuild != -1)
+    if (p.needBuild != -1) {
       EXPECT_NE(std::find(list->begin(), list->end(), p.needBuild), list->end()) << id;
+    }
   }
   for (int place = 0; place < buildSheets::placeMax; ++place)
     EXPECT_EQ(opened[static_cast<size_t>(place)], place < 4 ? 0 : 1) << "place " << place;
