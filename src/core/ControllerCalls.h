@@ -7,6 +7,7 @@ namespace controllerCalls {
 
 constexpr const char* kEventDataManager = "eventDataManager";
 constexpr const char* kFoodManager = "foodManager";
+constexpr const char* kBuildManager = "buildManager";
 constexpr const char* kCustomerManager = "customerManager";
 constexpr const char* kFoodStockManager = "foodStockManager";
 constexpr const char* kCookPointManager = "cookPointManager";

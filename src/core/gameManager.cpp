@@ -239,6 +239,7 @@ void gameManager::StartupLoad() {
   // The managers' own state, in this order.
   scriptManager::Send(world(), kEventDataManager, kLoad);
   scriptManager::Send(world(), kFoodManager, kLoad);
+  scriptManager::Send(world(), kBuildManager, kLoad);
   scriptManager::Send(world(), kCustomerManager, kLoad);
   if (auto* week = scriptManager::Get<weekManager>(world())) week->Load();
   if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager)) {
@@ -274,6 +275,7 @@ void gameManager::SaveAll() {
   prefs.SetInt(kReviewCount, reviewCount);
   scriptManager::Send(world(), kEventDataManager, kSave);
   scriptManager::Send(world(), kFoodManager, kSave);
+  scriptManager::Send(world(), kBuildManager, kSave);
   scriptManager::Send(world(), kCustomerManager, kSave);
   if (auto* week = scriptManager::Get<weekManager>(world())) week->Save();
   if (auto* weekTask = scriptManager::Get<ExecManager>(world(), ExecManager::kWeekExecManager))

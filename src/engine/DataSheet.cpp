@@ -78,6 +78,12 @@ std::string DataSheet::ErrorAt(size_t row, std::string_view column,
   return fileName_ + ":" + line + ": column '" + std::string(column) + "': " + std::string(message);
 }
 
+std::string DataSheet::RowCountError(size_t expected, std::string_view what) const {
+  if (rows_.size() == expected) return "";
+  return fileName_ + ": expected " + std::to_string(expected) + " " + std::string(what) +
+         " rows, found " + std::to_string(rows_.size());
+}
+
 const std::string* DataSheet::Cell(size_t row, std::string_view column, std::string* error) const {
   int col = ColumnIndex(column);
   if (row >= rows_.size() || col < 0) {

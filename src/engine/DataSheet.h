@@ -40,6 +40,8 @@ class DataSheet {
 
   // "file:line: column 'x': message", for loaders' own checks.
   std::string ErrorAt(size_t row, std::string_view column, std::string_view message) const;
+  // "file: expected N what rows, found M" when the sheet has another number of rows, else empty.
+  std::string RowCountError(size_t expected, std::string_view what) const;
 
  private:
   const std::string* Cell(size_t row, std::string_view column, std::string* error) const;

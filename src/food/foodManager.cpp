@@ -47,12 +47,6 @@ std::optional<foodManager::FOODTYPE> TypeFromWord(const std::string& word) {
   return std::nullopt;
 }
 
-std::string RowCountError(const engine::DataSheet& sheet, int expected, const char* what) {
-  if (sheet.rowCount() == static_cast<size_t>(expected)) return "";
-  return sheet.fileName() + ": expected " + std::to_string(expected) + " " + what +
-         " rows, found " + std::to_string(sheet.rowCount());
-}
-
 }  // namespace
 
 const char* foodManager::TypeWord(FOODTYPE type) {
@@ -135,7 +129,7 @@ std::optional<std::array<foodManager::PARAM, foodManager::FOODMAX>> foodManager:
     }
     out[r].baseFoodID = static_cast<int>(base - japaneseNames.begin());
   }
-  problem = RowCountError(sheet, FOODMAX, "dish");
+  problem = sheet.RowCountError(FOODMAX, "dish");
   if (!problem.empty()) return broken();
   std::array<PARAM, FOODMAX> catalogue{};
   for (size_t r = 0; r < FOODMAX; ++r) {
@@ -149,7 +143,7 @@ std::optional<std::array<int, foodManager::maxLevel>> foodManager::ReadLevelUpVa
     const engine::DataSheet& sheet, std::string* error) {
   static constexpr const char* kLevelColumns[] = {"level", "levelUpValue"};
   std::string problem = sheet.MissingColumn(kLevelColumns);
-  if (problem.empty()) problem = RowCountError(sheet, maxLevel, "level");
+  if (problem.empty()) problem = sheet.RowCountError(maxLevel, "level");
   std::array<int, maxLevel> out{};
   for (size_t r = 0; r < maxLevel && problem.empty(); ++r) {
     int level = sheet.Int(r, "level", &problem);

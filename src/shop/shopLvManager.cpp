@@ -20,11 +20,10 @@
 #include "presentation/ScreenNames.h"
 #include "presentation/SoundManager.h"
 #include "presentation/localizeManager.h"
+#include "shop/buildManager.h"
 
 namespace {
 
-constexpr const char* kBuildManager = "buildManager";
-constexpr const char* kIsNew = "isNew";
 constexpr const char* kCanvas = gameManager::kCanvas;
 constexpr const char* kLevelUpTitle = "shop_levelUp";
 constexpr const char* kLevelGift = "shop_levelGift";  // "{max}": the new most cook points
@@ -94,7 +93,8 @@ bool shopLvManager::UpdateXP(bool isLoad) {
   bool gained = Lv < shopLvMax;
   if (gained) Lv += 1;
   // The equipment's marks refresh where the scene has an equipment manager.
-  if (engine::GameObject* build = world().Find(kBuildManager)) build->SendMessage(kIsNew);
+  if (engine::GameObject* build = world().Find(buildManager::kObjectName))
+    build->SendMessage(buildManager::kIsNewMessage);
   if (gained)
     if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world()))
       cookPoints->AddMaxLife();

@@ -6,7 +6,6 @@
 #include "core/ClassWide.h"
 #include "core/CoreTypes.h"
 #include "core/scriptManager.h"
-#include "engine/LogCapture.h"
 #include "engine/SceneFile.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
@@ -20,8 +19,8 @@
 namespace {
 
 // What the rest of the main scene provides to the windows, as small as it can be.
-const char* kAround =
-    R"({"templates": [{"name": "foodList"}, {"name": "zukan"}, {"name": "HelpManager"}], "objects": [
+const char* kAround = R"({"templates": [{"name": "foodList"}, {"name": "zukan"},
+    {"name": "buildViewRoot"}, {"name": "HelpManager"}], "objects": [
   {"name": "localizeManager", "components": [{"type": "localizeManager"}]},
   {"name": "SoundManager", "components": [{"type": "SoundManager"}]},
   {"name": "Canvas", "size": [640, 1136], "children": [{"name": "window"}]},
@@ -98,14 +97,14 @@ TEST_F(WindowsSceneTest, OptionsOpenFromTheMenuSwitchAndClose) {
   TapNamed("optionPrivacyButton");
   EXPECT_EQ(browser_.opened(), std::vector<std::string>{"https://diner.example.jp/privacy"});
 
-  engine::LogCapture log;
-  TapNamed("menuBuild");
-  EXPECT_EQ(log.Lines(),
-            std::vector<std::string>{"menu icon BUILD: its window is not in the game yet"});
   TapNamed("optionCloseButton");
   EXPECT_EQ(classWide(world_).gameManager.windowOpen, 0);
   Frames();
   EXPECT_FALSE(options);
+  TapNamed("menuBuild");
+  engine::GameObject* equipment = world_.Find("buildViewRoot(Clone)");
+  ASSERT_NE(equipment, nullptr);
+  EXPECT_EQ(equipment->parent(), world_.Find("window"));
 }
 
 TEST_F(WindowsSceneTest, QuitPanelCoversTheMenuAndAnswersItsButtons) {

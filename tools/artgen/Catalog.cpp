@@ -1,4 +1,5 @@
 #include "BookArt.h"
+#include "EquipmentArt.h"
 #include "Sections.h"
 #include "TutorialArt.h"
 
@@ -19,6 +20,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addEffects(out);
   addTutorial(out);
   addBook(out);
+  addEquipment(out);
   return out;
 }
 

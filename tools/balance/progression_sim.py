@@ -22,9 +22,11 @@ The model follows the game's own rules:
   * away time: cook points refill, one background customer per 30 minutes
     away, up to the free places.
 
-Everything the dish sheet does not decide (arrival range, places, equipment,
-player habits) is an assumption, kept in the Assumptions class and the
-EQUIPMENT table below and printed with every report. Two players are modelled:
+The equipment comes from data/buildParam.tsv and data/buildList.tsv: the
+player buys the pieces of the equipment window in its order, each once the shop
+level, the prerequisite and the money allow. Everything the sheets do not
+decide (arrival range, places, player habits) is an assumption, kept in the
+Assumptions class and printed with every report. Two players are modelled:
 the planner (default) cooks whatever brings its next unlock soonest; the casual
 player (--casual 1) keeps the counter stocked, rotates dishes, tries new ones and
 prefers dishes whose locked follower the dish list shows. Run with --help for
@@ -44,6 +46,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 FOOD_SHEET = ROOT / "data" / "foodParam.tsv"
 LEVEL_SHEET = ROOT / "data" / "foodLevel.tsv"
+BUILD_SHEET = ROOT / "data" / "buildParam.tsv"
+BUILD_LIST = ROOT / "data" / "buildList.tsv"
 
 HEADER = ["ID", "NAME", "NEED_FOOD", "NEED_LVL", "RANK", "COST", "REVENUE",
           "LIFE", "TIME", "NUM", "TYPE", "EXPLAIN"]
@@ -88,25 +92,10 @@ class Assumptions:
     casual: bool = False            # the casual player instead of the planner
 
 
-# Equipment assumed for the check until the equipment table exists in data/, in the order the
-# player buys it: (piece, cost, shop level, piece needed first, places opened, effect).
-# Pieces 3 and 5 are the counter tables (4 and 6 stock slots), 2 the faster stove,
-# 7 and 8 speed up ordering and eating.
-EQUIPMENT = [
-    (0, 1500, 2, -1, 2, None),
-    (3, 3000, 3, -1, 0, ("tableNum", 1)),
-    (1, 6000, 5, 0, 2, None),
-    (2, 15000, 7, -1, 0, ("cookSpeed", 0.5)),
-    (5, 20000, 8, 3, 0, ("tableNum", 2)),
-    (4, 30000, 10, 1, 2, None),
-    (7, 40000, 12, -1, 0, ("orderSpeed", 0.25)),
-    (8, 60000, 14, -1, 0, ("eatSpeed", 0.5)),
-    (6, 80000, 16, 4, 2, None),
-    (9, 100000, 18, -1, 0, None),
-    (10, 150000, 20, -1, 0, None),
-    (11, 200000, 23, -1, 0, None),
-    (12, 300000, 26, -1, 0, None),
-]
+# What a piece does beyond opening places, by equipment number (the game's rule; piece 9's
+# fever weight does not matter without fever mode).
+PIECE_EFFECTS = {2: ("cookSpeed", 0.5), 3: ("tableNum", 1), 5: ("tableNum", 2),
+                 7: ("orderSpeed", 0.25), 8: ("eatSpeed", 0.5)}
 
 EFFECT_FIELDS = {"tableNum": "table_num", "cookSpeed": "cook_speed",
                  "orderSpeed": "order_speed", "eatSpeed": "eat_speed"}
@@ -235,6 +224,31 @@ def load_levels(path: Path = LEVEL_SHEET) -> list[int]:
     return values
 
 
+
+def load_equipment(path: Path = BUILD_SHEET, list_path: Path = BUILD_LIST) -> list[tuple]:
+    """The pieces the equipment window sells, in its order:
+    (piece, cost, shop level, piece needed first, places opened, effect)."""
+    def rows(p: Path) -> list[dict[str, str]]:
+        lines = [l.rstrip("\n") for l in p.read_text(encoding="utf-8").splitlines()]
+        lines = [l for l in lines if l and not l.startswith("#")]
+        header = lines[0].split("\t")
+        return [dict(zip(header, l.split("\t"))) for l in lines[1:]]
+    pieces = {}
+    for r in rows(path):
+        seats = sum(1 for c in ("addSeat1", "addSeat2") if int(r[c]) >= 0)
+        pid = int(r["id"])
+        pieces[pid] = (pid, int(r["cost"]), int(r["needShopLevel"]), int(r["needBuild"]), seats,
+                       PIECE_EFFECTS.get(pid))
+    if len(pieces) != 13:
+        raise SheetError(f"{path.name}: expected 13 pieces, found {len(pieces)}")
+    listed = [int(r["buildID"]) for r in rows(list_path)]
+    if len(listed) != 10 or len(set(listed)) != 10 or not all(i in pieces for i in listed):
+        raise SheetError(f"{list_path.name}: expected 10 different pieces 0..12")
+    return [pieces[i] for i in listed]
+
+
+EQUIPMENT = load_equipment()
+
 # ---------------------------------------------------------------- the diner
 
 class Customer:
@@ -353,7 +367,13 @@ class Sim:
         self.cooked: set[int] = set()
         self.turns: dict[int, int] = {}
         self.purchases: list[tuple[int, float, int, int]] = []   # (equipment, play seconds, day, shop level)
-        self.daily: list[tuple[int, float, int, int, int]] = []  # (day, play seconds, dishes open, shop level, lifetime earnings)
+        self.payable: dict[int, tuple[float, int, int]] = {}   # first moment each piece could be paid
+        self.idle_days: list[int] = []      # days ending with money and nothing to spend it on
+        self.seat_seconds = 0.0             # customer-seconds in the diner, for the day's occupancy
+        self.open_seconds = 0.0             # place-seconds open
+        self.return_fill: list[tuple[int, float]] = []   # (day, share of the places taken on return)
+        # (day, play seconds, dishes open, shop level, lifetime earnings, places, occupancy, money)
+        self.daily: list[tuple[int, float, int, int, int, int, float, int]] = []
         self.pending_coins: list[tuple[float, int]] = []
         self.earned_by_day: dict[int, int] = {}
         self.batches = 0
@@ -616,6 +636,10 @@ class Sim:
         if not self.a.buy_equipment or self.in_tutorial:
             return
         for eid, cost, lv, need, seats, effect in EQUIPMENT:
+            if (eid not in self.built and eid not in self.payable and self.shop_lv >= lv
+                    and self.money >= cost and (need < 0 or need in self.built)):
+                self.payable[eid] = (self.play, self.day, self.shop_lv)
+        for eid, cost, lv, need, seats, effect in EQUIPMENT:
             if eid in self.built:
                 continue
             if need >= 0 and need not in self.built:
@@ -671,6 +695,8 @@ class Sim:
             if len(self.customers) < self.places:
                 self.customers.append(Customer(self, seated=False))
         self.customers = [c for c in self.customers if c.step(dt)]
+        self.seat_seconds += len(self.customers) * dt
+        self.open_seconds += self.places * dt
         # the player looks at the counter about once a second
         self.think -= dt
         if self.think <= 0:
@@ -694,6 +720,7 @@ class Sim:
         free = self.places - len(self.customers)
         for _ in range(max(0, min(int(minutes) // 30, free))):
             self.customers.append(Customer(self, seated=True))
+        self.return_fill.append((self.day, len(self.customers) / self.places))
 
     def run(self) -> None:
         a = self.a
@@ -712,7 +739,15 @@ class Sim:
                 if all(self.can_cook):
                     break
                 self.away(gap - minutes)
-            self.daily.append((day, self.play, sum(self.can_cook), self.shop_lv, self.total_money))
+            self.daily.append((day, self.play, sum(self.can_cook), self.shop_lv, self.total_money,
+                               self.places, self.seat_seconds / max(self.open_seconds, 1.0), self.money))
+            self.seat_seconds = self.open_seconds = 0.0
+            # Money with nowhere to go: every piece the level allows is built, and what is left
+            # waits for a level (or there is nothing left at all).
+            waiting = [e for e in EQUIPMENT if e[0] not in self.built]
+            if all(e[2] > self.shop_lv for e in waiting) and (
+                    not waiting or self.money >= min(e[1] for e in waiting)):
+                self.idle_days.append(day)
             if all(self.can_cook):
                 return
 
@@ -762,6 +797,8 @@ def report(dishes, levels, a: Assumptions, runs: int, seed: int, verbose: bool) 
         lv = statistics.median(g[3] for g in got)
         print(f" {m:6} | {fmt_minutes(minutes):>12} | {day:4.0f} | {lv:6.0f}")
     print()
+    equipment_report(sims)
+    print()
     s0 = sims[0]
     print(f"run 1: {s0.batches} batches, {s0.points_spent} cook points spent, "
           f"lifetime earnings {s0.total_money}, shop Lv {s0.shop_lv}, "
@@ -782,13 +819,42 @@ def report(dishes, levels, a: Assumptions, runs: int, seed: int, verbose: bool) 
             print(f"  {t / 60:7.1f} min  day {day:2}  shop Lv {lv:2}  piece {eid}")
         print()
         print("run 1, end of each day:")
-        print("  day | play minutes | dishes open | shop Lv | lifetime earnings")
-        for day, t, n, lv, total in s0.daily:
-            print(f"  {day:3} | {t / 60:12.0f} | {n:11} | {lv:7} | {total:9}")
+        print("  day | play minutes | dishes open | shop Lv | lifetime earnings | money | places | filled")
+        for day, t, n, lv, total, places, filled, money in s0.daily:
+            print(f"  {day:3} | {t / 60:12.0f} | {n:11} | {lv:7} | {total:17} | {money:5} | "
+                  f"{places:6} | {100 * filled:5.0f}%")
         print()
         print("run 1, dish levels at the end:")
         print("  " + ", ".join(f"{d.name} {s0.level[d.id]}" for d in dishes))
     return 0
+
+
+def equipment_report(sims) -> None:
+    """When each piece of the window could first be paid for and when it was bought; for a piece
+    that opens places, the share of the places the customers who came while the app was closed
+    had taken at the returns of the day before; and the days on which money had nothing to go
+    to."""
+    print(" piece | cost    | shop Lv | affordable: minutes, day | bought: minutes, day | places taken on return, day before")
+    print("-------+---------+---------+--------------------------+----------------------+-----------------------------")
+    for eid, cost, lv, need, seats, effect in EQUIPMENT:
+        can = [s.payable[eid] for s in sims if eid in s.payable]
+        got = [p for s in sims for p in s.purchases if p[0] == eid]
+        if len(can) < len(sims):
+            print(f" {eid:5} | {cost:7} | {lv:7} | not in {len(sims) - len(can)} of {len(sims)} runs")
+            continue
+        bought = (f"{statistics.median(g[1] for g in got) / 60:9.0f}, {statistics.median(g[2] for g in got):3.0f}"
+                  if len(got) == len(sims) else "       not always")
+        filled = ""
+        if seats:
+            # The returns of the day before the purchase (the purchase's own day on day 1).
+            before = [f for s in sims for p in s.purchases if p[0] == eid
+                      for d, f in s.return_fill if d == max(1, p[2] - 1)]
+            filled = f"{100 * statistics.median(before):.0f}%" if before else "no return yet"
+        print(f" {eid:5} | {cost:7} | {lv:7} | {statistics.median(c[0] for c in can) / 60:15.0f}, "
+              f"{statistics.median(c[1] for c in can):3.0f}      | {bought:>20} | {filled}")
+    weeks = [sum(1 for d in s.idle_days if d <= 21) for s in sims]
+    print(f"days of the first three weeks ending with money and nothing to buy: "
+          f"median {statistics.median(weeks):.0f} (runs: {weeks})")
 
 
 def unlock_table(dishes: list[Dish], levels: list[int]) -> int:
