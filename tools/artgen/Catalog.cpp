@@ -1,3 +1,4 @@
+#include "FeverArt.h"
 #include "Sections.h"
 #include "TutorialArt.h"
 
@@ -16,6 +17,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addConversation(out);
   addEffects(out);
   addTutorial(out);
+  addFever(out);
   return out;
 }
 
