@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "shop/fever.h"
 
 namespace {
 
@@ -485,6 +486,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   snap["playSeconds"] = world.time().unscaledTime;
   snap["clock"] = engine::FormatIsoDateTime(engine::FromTicks(clock_.Now()));
   if (player_) snap["player"] = player_->TallyJson();
+  snap["fever"] = DescribeFever(world);
   return snap;
 }
 

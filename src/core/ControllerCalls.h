@@ -12,6 +12,7 @@ constexpr const char* kFoodStockManager = "foodStockManager";
 constexpr const char* kCookPointManager = "cookPointManager";
 constexpr const char* kShopLvManager = "shopLvManager";
 constexpr const char* kSoundManager = "SoundManager";
+constexpr const char* kFeverTimer = "fever(Clone)";  // the running fever timer
 
 // Messages (no argument unless said).
 constexpr const char* kLoad = "Load";
