@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "FeverShow.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/baseCustomer.h"
@@ -68,8 +69,9 @@ bool AllPlacesEating(engine::World& world) {
 }
 
 // One headless frame of that diner, with its draw list as the desktop backend builds it
-// (the budget is 20 us of CPU). Every 2 s of game time the diner is livened up again.
-void BM_FullDinerFrame(benchmark::State& state) {
+// (the budget is 20 us of CPU). Every 2 s of game time the diner is livened up again, and
+// with `fever` the rush goes on with 300 pieces of confetti or more falling.
+void FullDinerFrame(benchmark::State& state, bool fever) {
   Require require{__func__};
   Game game;
   game.UseStore("fresh");  // past the first-run walk-through
@@ -87,6 +89,7 @@ void BM_FullDinerFrame(benchmark::State& state) {
       state.PauseTiming();
       require(AllPlacesEating(world), "the places are not all taken by customers eating");
       Liven(game);
+      require(!fever || KeepFeverShowing(world) >= 300, "fever mode and its confetti do not run");
       state.ResumeTiming();
     }
     game.Frame();
@@ -96,6 +99,9 @@ void BM_FullDinerFrame(benchmark::State& state) {
   require(AllPlacesEating(world), "the places are not all taken by customers eating");
   state.counters["drawItems"] = static_cast<double>(list.items.size());
 }
+void BM_FullDinerFrame(benchmark::State& state) { FullDinerFrame(state, false); }
 BENCHMARK(BM_FullDinerFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+void BM_FullDinerFeverFrame(benchmark::State& state) { FullDinerFrame(state, true); }
+BENCHMARK(BM_FullDinerFeverFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "shop/fever.h"
 #include "story/ZukanViews.h"
 
 namespace {
@@ -489,6 +490,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   if (player_) snap["player"] = player_->TallyJson();
   snap["zukan"] = ZukanSnapshot(world);
   FillZukanViews(world, snap["zukan"]);
+  snap["fever"] = DescribeFever(world);
   return snap;
 }
 

@@ -14,6 +14,7 @@ constexpr const char* kCookPointManager = "cookPointManager";
 constexpr const char* kShopLvManager = "shopLvManager";
 constexpr const char* kSoundManager = "SoundManager";
 constexpr const char* kWelcomeBack = "welcomeBack";  // the card of what the time away brought
+constexpr const char* kFeverTimer = "fever(Clone)";  // the running fever timer
 
 // Messages (no argument unless said).
 constexpr const char* kLoad = "Load";

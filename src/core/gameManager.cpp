@@ -128,6 +128,9 @@ void gameManager::GotoFeverMode() {
     engine::Log::Error("fever mode cannot start: no TimerGrp or fever timer template");
     return;
   }
+  // A second fever while one runs starts the rush over, with one timer, one gauge and one
+  // show: two timers would end it twice and play over each other.
+  if (engine::GameObject* running = world().Find(kFeverTimer)) world().DestroyImmediate(running);
   isFeverMode = true;
   world().Instantiate(feverTemplate.get(), timers);
   scriptManager::Send(world(), kCustomerManager, kCalcNextSpanTime);
@@ -151,17 +154,21 @@ void gameManager::GetPresent() {
       classWide(world()).buildManager.feverWeight;  // the equipment's, for entry 0
   for (size_t i = 0; i < adPresentWeight.size(); ++i)
     picker->Add(static_cast<int>(i), adPresentWeight[i] + (i == 0 ? feverWeight : 0));
-  switch (picker->Get()) {
-    case 0:
+  GrantPresent(picker->Get());
+}
+
+void gameManager::GrantPresent(int kind) {
+  switch (kind) {
+    case kPresentFever:
       GotoFeverMode();
       break;
-    case 1:
+    case kPresentCoinBurst:
       if (coinBurstTemplate)
         world().Instantiate(coinBurstTemplate.get());
       else
-        engine::Log::Info("coin burst not created: no template yet");
+        engine::Log::Error("coin burst not created: no coin burst template");
       break;
-    case 2:
+    case kPresentRecovery:
       if (engine::GameObject* canvas = world().Find(kCanvas); canvas && recoverInfo)
         world().Instantiate(recoverInfo.get(), canvas);
       scriptManager::Send(world(), kCookPointManager, kFullRecover);
@@ -172,17 +179,20 @@ void gameManager::GetPresent() {
 }
 
 void gameManager::GetCoin() {
-  if (!coinObj) {
-    engine::Log::Info("coin shower skipped: no coin template yet");
+  ShopLevel* shopLv = scriptManager::Get<ShopLevel>(world());
+  ScatterCoins(coinObj.get(), shopLv ? shopLv->GetLv() : 1);
+}
+
+void gameManager::ScatterCoins(const engine::GameObject* coinTemplate, int count) {
+  if (!coinTemplate) {
+    engine::Log::Error("no coins scattered: no coin template");
     return;
   }
   engine::GameObject* canvas = world().Find(kCanvas);
   engine::Camera* camera = world().mainCamera();
   float cameraX = camera ? camera->gameObject()->position().x : 0;
-  ShopLevel* shopLv = scriptManager::Get<ShopLevel>(world());
-  int coins = shopLv ? shopLv->GetLv() : 1;
-  for (int i = 0; i < coins; ++i) {
-    engine::GameObject* coin = world().Instantiate(coinObj.get());
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* coin = world().Instantiate(coinTemplate);
     coin->SetPosition({cameraX + world().random().Range(-100.f, 100.f),
                        world().random().Range(-200.f, 200.f), 0});
     coin->localRotation = 0;
@@ -227,7 +237,7 @@ void gameManager::LoadOwnKeys() {
     isFeverMode = true;
     if (engine::GameObject* timers = world().Find(kTimerGrp); timers && feverTemplate) {
       engine::GameObject* timer = world().Instantiate(feverTemplate.get(), timers);
-      timer->SendMessage("Load");
+      timer->SendMessage(kLoad);
     }
   }
 }
@@ -271,7 +281,7 @@ void gameManager::SaveAll() {
   prefs.SetInt(kTotalMoney, totalMoney);
   StoredValue::SetBool(prefs, kIsFeverMode, isFeverMode);
   if (isFeverMode)
-    if (engine::GameObject* fever = world().Find("fever(Clone)")) fever->SendMessage("Save");
+    if (engine::GameObject* fever = world().Find(kFeverTimer)) fever->SendMessage(kSave);
   prefs.SetInt(kReviewCount, reviewCount);
   scriptManager::Send(world(), kEventDataManager, kSave);
   scriptManager::Send(world(), kFoodManager, kSave);
@@ -397,4 +407,13 @@ void gameManager::RegisterInspection() {
   noArgs("gameManager.GotoFeverMode", &gameManager::GotoFeverMode);
   noArgs("gameManager.GetPresent", &gameManager::GetPresent);
   noArgs("gameManager.GetCoin", &gameManager::GetCoin);
+  inspector.AddCommand(
+      "gameManager.GrantPresent", this, "gameManager.GrantPresent KIND",
+      [this](const auto& a) -> std::string {
+        int kind = 0;
+        if (a.size() != 1 || !engine::ParseIntArg(a[0], &kind) || kind < 0 || kind >= kPresentKinds)
+          return "wants KIND 0 (fever), 1 (coin burst) or 2 (cook points)";
+        GrantPresent(kind);
+        return "";
+      });
 }

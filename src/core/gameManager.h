@@ -31,6 +31,11 @@ class gameManager : public engine::Behaviour<gameManager> {
   static constexpr const char* kHelp = "Help";
   static constexpr int MONEYMAX = 9999999;
   static constexpr int backGroundCustomerTime = 30;
+  // The kinds of rewarded present, as `adPresentWeight` indexes them.
+  static constexpr int kPresentFever = 0;
+  static constexpr int kPresentCoinBurst = 1;
+  static constexpr int kPresentRecovery = 2;
+  static constexpr int kPresentKinds = 3;
 
   // Fixed factors on the experience of a batch, on cook-point recovery and on fever speed.
   static constexpr int XpRate = 2;
@@ -68,7 +73,12 @@ class gameManager : public engine::Behaviour<gameManager> {
   void SubMoney(int sub);
   int GetTotalMoney() const { return totalMoney; }
   void GetPresent();
+  // The present of that kind, as if drawn (the draw's -1 logs the weights' error).
+  void GrantPresent(int kind);
   void GetCoin();
+  // `count` coins from `coinTemplate` over the middle of the screen, paying no shop experience
+  // (the coin shower and the coin burst).
+  void ScatterCoins(const engine::GameObject* coinTemplate, int count);
   void GotoFeverMode();
   void QuitFeverMode() { isFeverMode = false; }
   bool GetIsBgm() const { return isBgm; }

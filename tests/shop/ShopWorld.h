@@ -28,20 +28,23 @@
 #include "shop/ShopTypes.h"
 #include "shop/shopLvManager.h"
 
-// The game's own shop scene file on the built game's data, with what it expects of the rest of
-// the main scene: texts, sound, the top bar, the controller and the cook points. The effects
-// and the equipment are stand-ins that write down what they hear. The store lives in a fresh
-// data folder.
+// The game's own shop and fever scene files on the built game's data, with what it expects of the
+// rest of the main scene: texts, sound, the top bar, the controller and the cook points. The
+// effects and the equipment are stand-ins that write down what they hear. The store lives in a
+// fresh data folder.
 class ShopWorld : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1 / 30.f;
   static constexpr const char* kShopScene = "/data/scenes/main/25-shop.json";
+  static constexpr const char* kFeverScene = "/data/scenes/main/26-fever.json";
   static constexpr const char* kAround = R"({"objects": [
     {"name": "localizeManager", "components": [{"type": "localizeManager"}]},
     {"name": "SoundManager", "components": [{"type": "SoundManager"}]},
     {"name": "Canvas", "size": [640, 1136], "children": [
-      {"name": "TopBar", "position": [0, 508], "size": [640, 120]}]},
-    {"name": "gameManager", "components": [{"type": "gameManager", "coinObj": "coinObj"}]},
+      {"name": "TopBar", "position": [0, 508], "size": [640, 120]},
+      {"name": "TimerGrp"}]},
+    {"name": "gameManager", "components": [{"type": "gameManager", "coinObj": "coinObj",
+      "feverTemplate": "fever", "coinBurstTemplate": "coinBurst"}]},
     {"name": "cookPointManager", "components": [{"type": "cookPointManager", "lifeMax": 15, "lifeNow": 15}]}
   ]})";
 
@@ -75,11 +78,11 @@ class ShopWorld : public ::testing::Test {
     AddGuidanceTypes(types);
     AddPresentationTypes(types);
     AddShopTypes(types);
-    std::ifstream file(std::string(DINER_RUNTIME) + kShopScene);
-    nlohmann::json shop = nlohmann::json::parse(file, nullptr, true, true);
+    nlohmann::json shop = SceneFile(kShopScene);
     if (shopEdit) shopEdit(shop["objects"][0]["components"][0]);
     std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)},
-                                             {"25-shop.json", shop}};
+                                             {"25-shop.json", shop},
+                                             {"26-fever.json", SceneFile(kFeverScene)}};
     std::vector<std::string> errors;
     engine::BuildScene(*world_, parts, types, errors);
     if (errors.empty()) {
@@ -88,6 +91,10 @@ class ShopWorld : public ::testing::Test {
       cookPoints = world_->Find("cookPointManager")->GetComponent<cookPointManager>();
     }
     return errors;
+  }
+  static nlohmann::json SceneFile(const char* path) {
+    std::ifstream file(std::string(DINER_RUNTIME) + path);
+    return nlohmann::json::parse(file, nullptr, true, true);
   }
   void BuildOrFail() {
     for (const std::string& e : Build()) ADD_FAILURE() << e;

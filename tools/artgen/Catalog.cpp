@@ -1,5 +1,6 @@
 #include "BookArt.h"
 #include "EquipmentArt.h"
+#include "FeverArt.h"
 #include "Sections.h"
 #include "TutorialArt.h"
 
@@ -21,6 +22,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addTutorial(out);
   addBook(out);
   addEquipment(out);
+  addFever(out);
   return out;
 }
 

@@ -218,16 +218,6 @@ void addEffects(Catalog& out) {
            [name, t](Painter& p) { emotion(p, name, t); }});
     }
   }
-  static const Rgb confetti[] = {pal::red, pal::gold, pal::green,
-                                 pal::sky, pal::pink, hex(0xb08ad8)};
-  for (int k = 0; k < 6; ++k) {
-    const Rgb c = confetti[k];
-    out.push_back({"EFFECT/confetti" + std::to_string(k + 1), 16, 24, "a piece of fever confetti",
-                   [c](Painter& p) {
-                     p.roundRect(2, 2, 12, 20, 2);
-                     p.fillShaded(c, 0.3, 0.1, 1.2);
-                   }});
-  }
 }
 
 }  // namespace artgen

@@ -103,21 +103,6 @@ void addBubbles(Catalog& out) {
       [](Painter& p) { ui::ribbon(p, 6, 10, 468, 60, hex(0x6fa657)); });
   add(out, "UI/banner_story", 480, 100, "banner of a new chapter of the main story",
       [](Painter& p) { ui::ribbon(p, 6, 20, 468, 64, hex(0x7a5fa0)); });
-  add(out, "UI/banner_fever", 480, 120, "fever mode announcement", [](Painter& p) {
-    for (int k = 0; k < 12; ++k)
-      p.star(30 + k * 38, 20 + (k % 3) * 40, 9, k % 2 ? pal::gold : pal::pink);
-    ui::ribbon(p, 20, 30, 440, 64, pal::red);
-    p.text("大繁盛タイム！", 240, 76, 32, pal::gold, true, 0, 5, pal::norenDark);
-  });
-  add(out, "UI/gauge_fever_bg", 300, 28, "fever time gauge, background", [](Painter& p) {
-    p.roundRect(1, 1, 298, 26, 13);
-    p.fillShaded(pal::woodDeep, 0.1, 0.1, 2);
-  });
-  add(out, "UI/gauge_fever_fill", 300, 28, "fever time gauge, fill", [](Painter& p) {
-    p.roundRect(1, 1, 298, 26, 13);
-    p.fillShaded(pal::red, 0.4, 0.1, 2);
-    for (int k = 0; k < 10; ++k) p.star(18 + k * 30, 14, 5, pal::gold);
-  });
   add(out, "UI/message_plate", 360, 64,
       "floating message plate for any text, 9-slice with 28 px ends",
       [](Painter& p) { messagePlate(p, 360, ""); });
