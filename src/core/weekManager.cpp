@@ -105,8 +105,10 @@ void weekManager::AnnounceDay() {
     }
   // Real seconds: a faster clock for trying out long waits would hide it at once.
   banner->localScale = {0.6f, 0.6f};
-  world().tweens().ScaleTo(banner, {1, 1}, 0.25f,
-                           {.ease = engine::Ease::OutBack, .unscaled = true});
+  engine::TweenOptions pop;
+  pop.ease = engine::Ease::OutBack;
+  pop.unscaled = true;
+  world().tweens().ScaleTo(banner, {1, 1}, 0.25f, pop);
   world().scheduler().Invoke(
       banner, kNewDaySeconds, [this, banner] { world().Destroy(banner); }, true);
 }
