@@ -491,12 +491,10 @@ void World::CollectDrawList(DrawList& out) const {
     if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
     Branch child = branch;
     // A group's alpha covers its own object too, whatever the order of the components.
-    for (auto& c : o->components_)
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled())
-        child.alpha *= r->GroupAlpha();
-    for (auto& c : o->components_) {
-      auto* r = dynamic_cast<Renderer*>(c.get());
-      if (!r || !r->enabled()) continue;
+    for (Renderer* r : o->renderers_)
+      if (r->enabled()) child.alpha *= r->GroupAlpha();
+    for (Renderer* r : o->renderers_) {
+      if (!r->enabled()) continue;
       DrawContext ctx{layerFor(r->sortingOrder), branch.clipped, branch.clip, child.alpha};
       r->Draw(ctx);
       if (r->ClipsChildren()) {
@@ -522,9 +520,8 @@ std::vector<Renderer*> World::RaycastAll(Vec2 p) const {
   std::function<void(GameObject*, const Branch&)> walk = [&](GameObject* o, const Branch& branch) {
     if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
     Branch child = branch;
-    for (auto& c : o->components_) {
-      auto* r = dynamic_cast<Renderer*>(c.get());
-      if (!r || !r->enabled()) continue;
+    for (Renderer* r : o->renderers_) {
+      if (!r->enabled()) continue;
       if (r->RaycastTarget() && (!branch.clipped || branch.clip.Contains(p)) && r->Hit(p))
         hits.emplace_back(r->sortingOrder, r);
       if (r->ClipsChildren()) {
