@@ -1,22 +1,40 @@
 #include "engine/Render.h"
 
+#include <utility>
+
 namespace engine {
 
-void DrawContext::Quad(const TextureInfo* texture, const Vec2 corners[4], const Vec2 uvs[4],
-                       Color color) {
-  color.a *= alpha;
-  DrawItem item;
-  item.texture = texture;
-  static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : kOrder) item.vertices.push_back({corners[i], uvs[i], color});
-  Add(std::move(item));
+void DrawList::Clear() {
+  std::swap(items, spare_);
+  items.clear();  // older items: their storage went on to the last frame's, or is not needed
+  spareTaken_ = 0;
 }
 
-DrawItem& DrawContext::Add(DrawItem item) {
+DrawItem& DrawList::Append() {
+  DrawItem& item = items.emplace_back();
+  if (spareTaken_ < spare_.size()) {
+    // Only the storage is taken over, none of the old item's contents.
+    DrawItem& old = spare_[spareTaken_++];
+    item.vertices = std::move(old.vertices);
+    item.vertices.clear();
+    item.text = std::move(old.text);
+    item.text.clear();
+    item.font = std::move(old.font);
+    item.font.clear();
+  }
+  return item;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+  return items == other.items && clearColor == other.clearColor;
+}
+
+DrawItem& DrawContext::Add(DrawItem::Kind kind) {
+  DrawItem& item = list.Append();
+  item.kind = kind;
   item.clipped = clipped;
   item.clip = clip;
-  list.items.push_back(std::move(item));
-  return list.items.back();
+  return item;
 }
 
 }  // namespace engine

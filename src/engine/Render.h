@@ -34,11 +34,21 @@ struct DrawItem {
   bool operator==(const DrawItem&) const = default;
 };
 
+// The items of one frame, in draw order. A list refilled every frame keeps the storage of its
+// items (vertices, texts) and gives it to the next frame's items, which then rarely allocate.
 struct DrawList {
   std::vector<DrawItem> items;
   Color clearColor{0, 0, 0, 1};
-  void Clear() { items.clear(); }
-  bool operator==(const DrawList&) const = default;
+
+  void Clear();
+  // A new, empty item at the end of the list.
+  DrawItem& Append();
+  // The same items and colour; the storage kept aside does not count.
+  bool operator==(const DrawList& other) const;
+
+ private:
+  std::vector<DrawItem> spare_;  // the items before the last Clear, whose storage is handed on
+  size_t spareTaken_ = 0;
 };
 
 // What a renderer component appends to the list, with the clip of the masks above it.
@@ -48,9 +58,8 @@ struct DrawContext {
   Rect clip;
   float alpha = 1;  // product of the canvas-group alphas above
 
-  // A quad from four world corners (lower-left, lower-right, upper-right, upper-left).
-  void Quad(const TextureInfo* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color);
-  DrawItem& Add(DrawItem item);
+  // A new item of that kind at the end of the list, clipped as the masks above say.
+  DrawItem& Add(DrawItem::Kind kind);
 };
 
 }  // namespace engine

@@ -444,96 +444,108 @@ struct Branch {
   Rect clip;
   float alpha = 1;
 };
-using HeldBack = std::vector<std::pair<GameObject*, Branch>>;
 
-// An `overLayer` object under a depth-sorted layer waits until the whole layer is walked.
-bool HoldBack(GameObject* o, const Branch& branch, HeldBack* held) {
-  if (!o->overLayer || !held) return false;
-  held->emplace_back(o, branch);
-  return true;
+// A mask narrows what the children of its object may cover.
+void ClipChildren(const Renderer& renderer, Branch& children) {
+  if (!renderer.ClipsChildren()) return;
+  Rect own = renderer.ChildClip();
+  children.clip = children.clipped ? children.clip.Intersect(own) : own;
+  children.clipped = true;
 }
 
-// Walks the children in sibling order, or farthest first under a depth-sorted parent (stable
-// for equal z), then what the layer held back, in the order met.
-template <class Walk>
-void WalkChildren(const GameObject* o, const Branch& branch, HeldBack*& held, Walk&& walk) {
-  if (!o->depthSorted) {
-    for (GameObject* child : o->children()) walk(child, branch);
-    return;
+// Visits the active hierarchy in draw order: children after their parent in sibling order, or
+// farthest first under a depth-sorted parent (stable for equal z). An `overLayer` object under a
+// depth-sorted layer waits until the whole layer is walked; those come in the order met.
+// `visit(object, branch)` handles one object and returns the branch its children inherit.
+template <class Visit>
+class DrawOrderWalk {
+ public:
+  explicit DrawOrderWalk(Visit& visit) : visit_(visit) {}
+
+  void Scenes(const std::vector<std::unique_ptr<Scene>>& scenes) {
+    for (auto& scene : scenes)
+      for (GameObject* root : scene->roots) Object(root, Branch{});
   }
-  std::vector<GameObject*> sorted = o->children();
-  std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
-    return a->localPosition.z > b->localPosition.z;
-  });
-  HeldBack mine;
-  HeldBack* outer = std::exchange(held, &mine);
-  for (GameObject* child : sorted) walk(child, branch);
-  held = nullptr;
-  for (auto& [g, b] : mine) walk(g, b);
-  held = outer;
-}
+
+ private:
+  using HeldBack = std::vector<std::pair<GameObject*, Branch>>;
+
+  void Object(GameObject* o, const Branch& branch) {
+    if (!o->activeSelf() || o->destroyed() || o->isTemplate()) return;
+    if (o->overLayer && held_) {
+      held_->emplace_back(o, branch);
+      return;
+    }
+    Branch children = visit_(o, branch);
+    if (!o->depthSorted) {
+      for (GameObject* child : o->children()) Object(child, children);
+      return;
+    }
+    std::vector<GameObject*> sorted = o->children();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
+      return a->localPosition.z > b->localPosition.z;
+    });
+    HeldBack mine;
+    HeldBack* outer = std::exchange(held_, &mine);
+    for (GameObject* child : sorted) Object(child, children);
+    held_ = nullptr;
+    for (auto& [g, b] : mine) Object(g, b);
+    held_ = outer;
+  }
+
+  Visit& visit_;
+  HeldBack* held_ = nullptr;
+};
 
 }  // namespace
 
 void World::CollectDrawList(DrawList& out) const {
   out.Clear();
   if (Camera* cam = mainCamera()) out.clearColor = cam->backgroundColor;
-  // Items are drawn in scene order within each sorting order.
-  std::vector<std::pair<int, DrawList>> layers;
-  auto layerFor = [&](int order) -> DrawList& {
-    for (auto& [o, list] : layers)
-      if (o == order) return list;
-    layers.emplace_back(order, DrawList{});
-    return layers.back().second;
-  };
-  HeldBack* held = nullptr;
-  std::function<void(GameObject*, const Branch&)> walk = [&](GameObject* o, const Branch& branch) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
-    Branch child = branch;
+  // The walk queues the renderers by sorting order; lower orders draw first, each in scene order.
+  for (DrawLayer& layer : drawLayers_) layer.queue.clear();
+  auto queue = [&](GameObject* o, const Branch& branch) {
+    Branch children = branch;
     // A group's alpha covers its own object too, whatever the order of the components.
-    for (Renderer* r : o->renderers_)
-      if (r->enabled()) child.alpha *= r->GroupAlpha();
-    for (Renderer* r : o->renderers_) {
+    for (Renderer* r : o->renderers())
+      if (r->enabled()) children.alpha *= r->GroupAlpha();
+    for (Renderer* r : o->renderers()) {
       if (!r->enabled()) continue;
-      DrawContext ctx{layerFor(r->sortingOrder), branch.clipped, branch.clip, child.alpha};
-      r->Draw(ctx);
-      if (r->ClipsChildren()) {
-        Rect own = r->ChildClip();
-        child.clip = child.clipped ? child.clip.Intersect(own) : own;
-        child.clipped = true;
-      }
+      LayerFor(r->sortingOrder).queue.push_back({r, branch.clipped, branch.clip, children.alpha});
+      ClipChildren(*r, children);
     }
-    WalkChildren(o, child, held, walk);
+    return children;
   };
-  for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots) walk(root, Branch{});
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [order, list] : layers)
-    for (auto& item : list.items) out.items.push_back(std::move(item));
+  DrawOrderWalk(queue).Scenes(scenes_);
+  for (const DrawLayer& layer : drawLayers_)
+    for (const QueuedDraw& d : layer.queue) {
+      DrawContext context{out, d.clipped, d.clip, d.alpha};
+      d.renderer->Draw(context);
+    }
+}
+
+World::DrawLayer& World::LayerFor(int sortingOrder) const {
+  auto it = std::lower_bound(drawLayers_.begin(), drawLayers_.end(), sortingOrder,
+                             [](const DrawLayer& l, int order) { return l.sortingOrder < order; });
+  if (it == drawLayers_.end() || it->sortingOrder != sortingOrder)
+    it = drawLayers_.insert(it, DrawLayer{sortingOrder, {}});
+  return *it;
 }
 
 std::vector<Renderer*> World::RaycastAll(Vec2 p) const {
   // The same walk as drawing, collecting hits; the last drawn is the topmost.
   std::vector<std::pair<int, Renderer*>> hits;
-  HeldBack* held = nullptr;
-  std::function<void(GameObject*, const Branch&)> walk = [&](GameObject* o, const Branch& branch) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
-    Branch child = branch;
-    for (Renderer* r : o->renderers_) {
+  auto test = [&](GameObject* o, const Branch& branch) {
+    Branch children = branch;
+    for (Renderer* r : o->renderers()) {
       if (!r->enabled()) continue;
       if (r->RaycastTarget() && (!branch.clipped || branch.clip.Contains(p)) && r->Hit(p))
         hits.emplace_back(r->sortingOrder, r);
-      if (r->ClipsChildren()) {
-        Rect own = r->ChildClip();
-        child.clip = child.clipped ? child.clip.Intersect(own) : own;
-        child.clipped = true;
-      }
+      ClipChildren(*r, children);
     }
-    WalkChildren(o, child, held, walk);
+    return children;
   };
-  for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots) walk(root, Branch{});
+  DrawOrderWalk(test).Scenes(scenes_);
   std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<Renderer*> out;
   for (auto it = hits.rbegin(); it != hits.rend(); ++it) out.push_back(it->second);

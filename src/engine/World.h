@@ -180,6 +180,8 @@ class World {
                         std::vector<GameObject*>& created);
   void AwakeTree(GameObject* root);
   void Detach(GameObject* object);
+  struct DrawLayer;
+  DrawLayer& LayerFor(int sortingOrder) const;
 
   Platform platform_;
   Time time_;
@@ -212,6 +214,20 @@ class World {
   bool quitRequested_ = false;
   std::vector<Camera*> cameras_;
   std::unordered_map<std::type_index, void*> services_;
+
+  // A renderer the draw walk met, with the clip and alpha it met it with.
+  struct QueuedDraw {
+    const Renderer* renderer;
+    bool clipped;
+    Rect clip;
+    float alpha;
+  };
+  // The renderers of one sorting order, in scene order.
+  struct DrawLayer {
+    int sortingOrder;
+    std::vector<QueuedDraw> queue;
+  };
+  mutable std::vector<DrawLayer> drawLayers_;  // by increasing order, kept for their storage
 };
 
 }  // namespace engine

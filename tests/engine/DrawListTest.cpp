@@ -3,6 +3,7 @@
 #include "UiWorld.h"
 #include "engine/Render.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,49 @@ TEST(DrawList, DrawsTheRenderersAnObjectHasNow) {
   DrawList list = ui.Draw();
   ASSERT_EQ(list.items.size(), 1u);
   EXPECT_EQ(list.items[0].vertices[0].color, (Color{0, 1, 0, 1}));
+}
+
+// Lower sorting orders are drawn first, whatever their place in the scene; scene order holds
+// within one order.
+TEST(DrawList, SortingOrdersComeBeforeSceneOrder) {
+  UiWorld ui;
+  GameObject* parent = ui.Panel("parent", nullptr, {0, 0}, {100, 100});
+  for (int order : {5, -1, 5, 0}) {
+    auto* image = ui.Panel("panel", parent, {0, 0}, {10, 10})->GetComponent<Image>();
+    image->sortingOrder = order;
+    image->color = {static_cast<float>(order), 0, 0, 1};
+  }
+  auto* last = ui.Panel("last", nullptr, {0, 0}, {10, 10})->GetComponent<Image>();
+  last->sortingOrder = -1;
+  last->color = {0, 1, 0, 1};
+  ui.Frames();
+  std::vector<Color> drawn;
+  for (const DrawItem& item : ui.Draw().items) drawn.push_back(item.vertices[0].color);
+  EXPECT_EQ(
+      drawn,
+      (std::vector<Color>{
+          {-1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}, {5, 0, 0, 1}, {5, 0, 0, 1}}));
+}
+
+// A list filled frame after frame holds just what a new one would, nothing of its old items.
+TEST(DrawList, ARefilledListHoldsWhatANewOneWould) {
+  UiWorld ui;
+  GameObject* caption = ui.world().CreateObject("caption");
+  caption->size = {600, 100};
+  auto* text = caption->AddComponent<Text>();
+  text->text = "a caption too long to be kept inside the string";
+  text->font = "normal";
+  text->wrap = false;
+  ui.Panel("panel", nullptr, {0, 0}, {100, 100});
+  DrawList list;
+  for (bool captioned : {true, false, true}) {
+    SCOPED_TRACE(captioned);
+    caption->SetActive(captioned);
+    ui.Frames();
+    ui.world().CollectDrawList(list);
+    EXPECT_EQ(list.items.size(), captioned ? 2u : 1u);
+    EXPECT_EQ(list, ui.Draw());
+  }
 }
 
 }  // namespace

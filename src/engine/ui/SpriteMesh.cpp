@@ -44,12 +44,11 @@ void SpriteMesh::Emit(DrawContext& context) const {
   if (points_.empty()) return;
   Color color = color_;
   color.a *= context.alpha;
-  DrawItem item;
+  DrawItem& item = context.Add(DrawItem::Kind::Triangles);
   item.texture = sprite_.texture;
   item.vertices.reserve(points_.size());
   for (const Point& p : points_)
     item.vertices.push_back({toWorld_.Apply(p.local), Uv(p.part), color});
-  context.Add(std::move(item));
 }
 
 }  // namespace engine
