@@ -57,6 +57,7 @@ struct DrawContext {
   bool clipped = false;
   Rect clip;
   float alpha = 1;  // product of the canvas-group alphas above
+  Affine toWorld;   // the drawing object's local-to-world transform
 
   // A new item of that kind at the end of the list, clipped as the masks above say.
   DrawItem& Add(DrawItem::Kind kind);

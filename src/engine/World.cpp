@@ -438,11 +438,13 @@ void World::Notify(AppEvent event) {
 
 namespace {
 
-// What a walk of the scene carries down to an object: its parents' clipping (and alpha).
+// What a walk of the scene carries down to an object: its parents' clipping (and, drawing, the
+// alpha and the parent's local-to-world transform).
 struct Branch {
   bool clipped = false;
   Rect clip;
   float alpha = 1;
+  Affine toWorld;
 };
 
 // A mask narrows what the children of its object may cover.
@@ -504,22 +506,27 @@ void World::CollectDrawList(DrawList& out) const {
   if (Camera* cam = mainCamera()) out.clearColor = cam->backgroundColor;
   // The walk queues the renderers by sorting order; lower orders draw first, each in scene order.
   for (DrawLayer& layer : drawLayers_) layer.queue.clear();
+  DrawLayer* layer = nullptr;  // the last one used: renderers met in a row mostly share one
   auto queue = [&](GameObject* o, const Branch& branch) {
     Branch children = branch;
+    // As GameObject::LocalToWorld, without going up to the root again for each object.
+    Affine local = Affine::Make(o->localPosition.xy(), o->localRotation, o->localScale);
+    children.toWorld = o->parent() ? branch.toWorld * local : local;
     // A group's alpha covers its own object too, whatever the order of the components.
     for (Renderer* r : o->renderers())
       if (r->enabled()) children.alpha *= r->GroupAlpha();
     for (Renderer* r : o->renderers()) {
       if (!r->enabled()) continue;
-      LayerFor(r->sortingOrder).queue.push_back({r, branch.clipped, branch.clip, children.alpha});
+      if (!layer || layer->sortingOrder != r->sortingOrder) layer = &LayerFor(r->sortingOrder);
+      layer->queue.push_back({r, branch.clipped, branch.clip, children.alpha, children.toWorld});
       ClipChildren(*r, children);
     }
     return children;
   };
   DrawOrderWalk(queue).Scenes(scenes_);
-  for (const DrawLayer& layer : drawLayers_)
-    for (const QueuedDraw& d : layer.queue) {
-      DrawContext context{out, d.clipped, d.clip, d.alpha};
+  for (const DrawLayer& sorted : drawLayers_)
+    for (const QueuedDraw& d : sorted.queue) {
+      DrawContext context{out, d.clipped, d.clip, d.alpha, d.toWorld};
       d.renderer->Draw(context);
     }
 }

@@ -215,12 +215,13 @@ class World {
   std::vector<Camera*> cameras_;
   std::unordered_map<std::type_index, void*> services_;
 
-  // A renderer the draw walk met, with the clip and alpha it met it with.
+  // A renderer the draw walk met, with what the walk knew there.
   struct QueuedDraw {
     const Renderer* renderer;
     bool clipped;
     Rect clip;
     float alpha;
+    Affine toWorld;
   };
   // The renderers of one sorting order, in scene order.
   struct DrawLayer {

@@ -46,6 +46,30 @@ TEST(DrawList, SortingOrdersComeBeforeSceneOrder) {
           {-1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}, {5, 0, 0, 1}, {5, 0, 0, 1}}));
 }
 
+// An element is drawn where its whole chain of parents places it: moved, turned and scaled.
+TEST(DrawList, ElementsAreDrawnThroughTheTransformsOfTheirParents) {
+  UiWorld ui;
+  GameObject* parent = ui.world().CreateObject("parent");
+  parent->localPosition = {100, 50, 0};
+  parent->localRotation = 90;
+  parent->localScale = {2, 3};
+  GameObject* middle = ui.world().CreateObject("middle", parent);
+  middle->localPosition = {10, 0, 0};
+  middle->localRotation = -30;
+  GameObject* panel = ui.Panel("panel", middle, {5, 5}, {20, 10});
+  ui.Frames();
+  DrawList list = ui.Draw();
+  ASSERT_EQ(list.items.size(), 1u);
+  const std::vector<DrawVertex>& drawn = list.items[0].vertices;
+  ASSERT_EQ(drawn.size(), 6u);
+  Vec2 corners[6] = {{-10, -5}, {10, -5}, {10, 5}, {-10, -5}, {10, 5}, {-10, 5}};
+  for (int i = 0; i < 6; ++i) {
+    Vec2 expected = panel->TransformPoint(corners[i]);
+    EXPECT_NEAR(drawn[i].position.x, expected.x, 1e-3f) << i;
+    EXPECT_NEAR(drawn[i].position.y, expected.y, 1e-3f) << i;
+  }
+}
+
 // A list filled frame after frame holds just what a new one would, nothing of its old items.
 TEST(DrawList, ARefilledListHoldsWhatANewOneWould) {
   UiWorld ui;

@@ -54,7 +54,7 @@ Rect Image::DrawnRect() const {
 
 void Image::Draw(DrawContext& context) const {
   Rect r = DrawnRect();
-  SpriteMesh mesh(activeSprite(), r, DrawColor(), gameObject()->LocalToWorld());
+  SpriteMesh mesh(context, activeSprite(), r, DrawColor(), context.toWorld);
   switch (type) {
     case Type::Simple:
       mesh.AddRect(r);
@@ -66,7 +66,6 @@ void Image::Draw(DrawContext& context) const {
       AddSliced(mesh, r);
       break;
   }
-  mesh.Emit(context);
 }
 
 void Image::AddFill(SpriteMesh& mesh, Rect r, float amount) const {

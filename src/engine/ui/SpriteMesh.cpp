@@ -2,8 +2,18 @@
 
 namespace engine {
 
-SpriteMesh::SpriteMesh(const Sprite& sprite, Rect frame, Color color, const Affine& toWorld)
-    : sprite_(sprite), frame_(frame), color_(color), toWorld_(toWorld) {}
+SpriteMesh::SpriteMesh(DrawContext& context, const Sprite& sprite, Rect frame, Color color,
+                       const Affine& toWorld)
+    : context_(context), texture_(sprite.texture), frame_(frame), color_(color), toWorld_(toWorld) {
+  color_.a *= context.alpha;
+  const TextureInfo* t = sprite.texture;
+  mapped_ = t && t->width > 0 && t->height > 0;
+  if (!mapped_) return;
+  bool whole = sprite.source.w <= 0 || sprite.source.h <= 0;
+  sourceOrigin_ = whole ? Vec2{} : Vec2{sprite.source.x, sprite.source.y};
+  sourceSize_ = sprite.pixelSize();
+  textureSize_ = {static_cast<float>(t->width), static_cast<float>(t->height)};
+}
 
 Vec2 SpriteMesh::PartOfFrame(Vec2 local) const {
   return {frame_.w != 0 ? (local.x - frame_.x) / frame_.w : 0,
@@ -11,7 +21,8 @@ Vec2 SpriteMesh::PartOfFrame(Vec2 local) const {
 }
 
 void SpriteMesh::AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
-  for (Vec2 p : {a, b, c}) points_.push_back({p, PartOfFrame(p)});
+  std::vector<DrawVertex>& vertices = Vertices();
+  for (Vec2 p : {a, b, c}) vertices.push_back(Vertex(p, PartOfFrame(p)));
 }
 
 void SpriteMesh::AddRect(Rect r) {
@@ -21,34 +32,32 @@ void SpriteMesh::AddRect(Rect r) {
 
 void SpriteMesh::AddRect(Rect r, Rect part) {
   auto corner = [&](float i, float j) {
-    return Point{{r.x + i * r.w, r.y + j * r.h}, {part.x + i * part.w, part.y + j * part.h}};
+    return Vertex({r.x + i * r.w, r.y + j * r.h}, {part.x + i * part.w, part.y + j * part.h});
   };
-  Point ll = corner(0, 0), lr = corner(1, 0), ur = corner(1, 1), ul = corner(0, 1);
-  points_.insert(points_.end(), {ll, lr, ur, ll, ur, ul});
+  DrawVertex ll = corner(0, 0), lr = corner(1, 0), ur = corner(1, 1), ul = corner(0, 1);
+  std::vector<DrawVertex>& vertices = Vertices();
+  vertices.insert(vertices.end(), {ll, lr, ur, ll, ur, ul});
+}
+
+DrawVertex SpriteMesh::Vertex(Vec2 local, Vec2 part) const {
+  return {toWorld_.Apply(local), Uv(part), color_};
 }
 
 Vec2 SpriteMesh::Uv(Vec2 part) const {
   float fx = flipX ? 1 - part.x : part.x;
   float fy = flipY ? 1 - part.y : part.y;
-  const TextureInfo* t = sprite_.texture;
-  if (!t || t->width <= 0 || t->height <= 0) return {fx, 1 - fy};
+  if (!mapped_) return {fx, 1 - fy};
   // Texture coordinates run like the texture's pixel rows: origin top-left, v down.
-  Vec2 px = sprite_.pixelSize();
-  bool whole = sprite_.source.w <= 0 || sprite_.source.h <= 0;
-  float sx = whole ? 0 : sprite_.source.x, sy = whole ? 0 : sprite_.source.y;
-  return {(sx + fx * px.x) / static_cast<float>(t->width),
-          (sy + (1 - fy) * px.y) / static_cast<float>(t->height)};
+  return {(sourceOrigin_.x + fx * sourceSize_.x) / textureSize_.x,
+          (sourceOrigin_.y + (1 - fy) * sourceSize_.y) / textureSize_.y};
 }
 
-void SpriteMesh::Emit(DrawContext& context) const {
-  if (points_.empty()) return;
-  Color color = color_;
-  color.a *= context.alpha;
-  DrawItem& item = context.Add(DrawItem::Kind::Triangles);
-  item.texture = sprite_.texture;
-  item.vertices.reserve(points_.size());
-  for (const Point& p : points_)
-    item.vertices.push_back({toWorld_.Apply(p.local), Uv(p.part), color});
+std::vector<DrawVertex>& SpriteMesh::Vertices() {
+  if (!item_) {
+    item_ = context_.list.items.size();
+    context_.Add(DrawItem::Kind::Triangles).texture = texture_;
+  }
+  return context_.list.items[*item_].vertices;
 }
 
 }  // namespace engine

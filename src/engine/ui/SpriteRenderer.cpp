@@ -15,11 +15,10 @@ void SpriteRenderer::Draw(DrawContext& context) const {
   Vec2 px = sprite.pixelSize();
   Vec2 pivot = gameObject()->pivot;
   Rect frame{-pivot.x * px.x, -pivot.y * px.y, px.x, px.y};
-  SpriteMesh mesh(sprite, frame, color, gameObject()->LocalToWorld());
+  SpriteMesh mesh(context, sprite, frame, color, context.toWorld);
   mesh.flipX = flipX;
   mesh.flipY = flipY;
   mesh.AddRect(frame);
-  mesh.Emit(context);
 }
 
 }  // namespace engine

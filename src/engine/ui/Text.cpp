@@ -53,7 +53,6 @@ void Text::Draw(DrawContext& context) const {
   float top = verticalAlignment == VerticalAlign::Top      ? r.y + r.h
               : verticalAlignment == VerticalAlign::Middle ? r.y + (r.h + block) / 2
                                                            : r.y + block;
-  Affine toWorld = o.LocalToWorld();
   Color c = DrawColor();
   c.a *= context.alpha;
   for (size_t i = 0; i < count; ++i) {
@@ -66,7 +65,7 @@ void Text::Draw(DrawContext& context) const {
     item.text = line.text;
     item.font = font;
     item.fontSize = fontSize;
-    item.textOrigin = toWorld.Apply({x, top - pitch * static_cast<float>(i)});
+    item.textOrigin = context.toWorld.Apply({x, top - pitch * static_cast<float>(i)});
     item.textScale = o.lossyScale().y;
     item.textColor = c;
   }
