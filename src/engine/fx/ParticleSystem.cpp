@@ -95,8 +95,8 @@ void ParticleSystem::Draw(DrawContext& context) const {
     Color color = startColor;
     color.a = Lerp(startColor.a, endAlpha, t);
     Rect quad{-size / 2, -size * heightPerWidth / 2, size, size * heightPerWidth};
-    SpriteMesh mesh(context, sprite, quad, color,
-                    space * Affine::Make(p.position, p.rotation, {1, 1}));
+    Affine toWorld = space * Affine::Make(p.position, p.rotation, {1, 1});
+    SpriteMesh mesh(context, sprite, quad, color, toWorld);
     mesh.AddRect(quad);
   }
 }
