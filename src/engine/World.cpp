@@ -378,6 +378,13 @@ void World::RunStarts() {
   }
 }
 
+bool World::Due(const Component& c) const {
+  if (!c.started_ || !c.alive()) return false;
+  // Anything that changes an object's activity (or its place) marks the order: until then every
+  // object in it is still active, and only the component's own switch needs a look.
+  return orderDirty_ ? c.isActiveAndEnabled() : c.enabled_;
+}
+
 void World::Step(float realDeltaSeconds) {
   inFrame_ = true;
   time_.Advance(realDeltaSeconds);
@@ -389,7 +396,7 @@ void World::Step(float realDeltaSeconds) {
   if (orderDirty_) RebuildOrder();
   auto order = order_;
   for (Component* c : order)
-    if (c->started_ && c->alive() && c->isActiveAndEnabled()) c->Update();
+    if (Due(*c)) c->Update();
 
   scheduler_.RunDue(time_.deltaTime, time_.unscaledDeltaTime);
   tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
@@ -397,7 +404,7 @@ void World::Step(float realDeltaSeconds) {
   if (orderDirty_) RebuildOrder();
   order = order_;
   for (Component* c : order)
-    if (c->started_ && c->alive() && c->isActiveAndEnabled()) c->LateUpdate();
+    if (Due(*c)) c->LateUpdate();
 
   scheduler_.RunEndOfFrame();
   ProcessDestroyQueue();

@@ -172,6 +172,8 @@ class World {
   friend class GameObject;
   void RebuildOrder();
   void RunStarts();
+  // Whether a started component gets this frame's Update and LateUpdate.
+  bool Due(const Component& component) const;
   void ProcessDestroyQueue();
   void DestroyNow(GameObject* object);
   void ActivateScene(const std::string& name, bool additive);
