@@ -77,6 +77,8 @@ struct Affine {
 };
 
 inline Affine Affine::Make(Vec2 t, float deg, Vec2 s) {
+  // Most objects are not turned: the cosine of 0 is 1 and its sine 0 (of the same sign).
+  if (deg == 0) return {s.x, deg * s.x, -deg * s.y, s.y, t.x, t.y};
   float r = deg * 3.14159265358979f / 180.f;
   float cs = std::cos(r), sn = std::sin(r);
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

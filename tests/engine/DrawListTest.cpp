@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "UiWorld.h"
 #include "engine/Render.h"
 #include "engine/ui/Image.h"
@@ -67,6 +70,35 @@ TEST(DrawList, ElementsAreDrawnThroughTheTransformsOfTheirParents) {
     Vec2 expected = panel->TransformPoint(corners[i]);
     EXPECT_NEAR(drawn[i].position.x, expected.x, 1e-3f) << i;
     EXPECT_NEAR(drawn[i].position.y, expected.y, 1e-3f) << i;
+  }
+}
+
+// A scaled element stretches along its own axes, which turn with it.
+TEST(DrawList, ScaledElementsCoverTheirStretchedRectangle) {
+  struct Case {
+    float rotation;
+    Rect covered;
+  };
+  for (const Case& c : {Case{0, {-10, 5, 40, 30}}, Case{90, {-5, 0, 30, 40}}}) {
+    SCOPED_TRACE(c.rotation);
+    UiWorld ui;
+    GameObject* panel = ui.Panel("panel", nullptr, {10, 20}, {20, 10});
+    panel->localScale = {2, 3};
+    panel->localRotation = c.rotation;
+    ui.Frames();
+    DrawList list = ui.Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const DrawVertex& v : list.items[0].vertices) {
+      x0 = std::min(x0, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      x1 = std::max(x1, v.position.x);
+      y1 = std::max(y1, v.position.y);
+    }
+    EXPECT_NEAR(x0, c.covered.x, 1e-3f);
+    EXPECT_NEAR(y0, c.covered.y, 1e-3f);
+    EXPECT_NEAR(x1 - x0, c.covered.w, 1e-3f);
+    EXPECT_NEAR(y1 - y0, c.covered.h, 1e-3f);
   }
 }
 
