@@ -10,13 +10,16 @@ void DrawList::Clear() {
   spareTaken_ = 0;
 }
 
-DrawItem& DrawList::Append() {
+DrawItem& DrawList::Append(DrawItem::Kind kind) {
   DrawItem& item = items.emplace_back();
-  if (spareTaken_ < spare_.size()) {
-    // Only the storage is taken over, none of the old item's contents.
-    DrawItem& old = spare_[spareTaken_++];
-    item.vertices = std::move(old.vertices);
-    item.vertices.clear();
+  item.kind = kind;
+  if (spareTaken_ == spare_.size()) return item;
+  // Only the storage is taken over, none of the old item's contents: the vertices, and a text
+  // line's strings (those of shapes are empty).
+  DrawItem& old = spare_[spareTaken_++];
+  item.vertices = std::move(old.vertices);
+  item.vertices.clear();
+  if (kind == DrawItem::Kind::TextLine) {
     item.text = std::move(old.text);
     item.text.clear();
     item.font = std::move(old.font);
@@ -30,8 +33,7 @@ bool DrawList::operator==(const DrawList& other) const {
 }
 
 DrawItem& DrawContext::Add(DrawItem::Kind kind) {
-  DrawItem& item = list.Append();
-  item.kind = kind;
+  DrawItem& item = list.Append(kind);
   item.clipped = clipped;
   item.clip = clip;
   return item;

@@ -41,8 +41,8 @@ struct DrawList {
   Color clearColor{0, 0, 0, 1};
 
   void Clear();
-  // A new, empty item at the end of the list.
-  DrawItem& Append();
+  // A new, empty item of that kind at the end of the list.
+  DrawItem& Append(DrawItem::Kind kind);
   // The same items and colour; the storage kept aside does not count.
   bool operator==(const DrawList& other) const;
 
