@@ -231,20 +231,6 @@ void World::DontDestroyOnLoad(GameObject* object) {
   orderDirty_ = true;
 }
 
-void World::VisitActive(const std::function<bool(GameObject*)>& visit) const {
-  // Depth-first, scene by scene in load order.
-  std::function<bool(GameObject*)> walk = [&](GameObject* o) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return true;
-    if (!visit(o)) return false;
-    for (GameObject* child : o->children_)
-      if (!walk(child)) return false;
-    return true;
-  };
-  for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots)
-      if (!walk(root)) return;
-}
-
 GameObject* World::Find(std::string_view name) const {
   GameObject* found = nullptr;
   VisitActive([&](GameObject* o) {

@@ -89,7 +89,12 @@ class World {
     return found;
   }
   // Visits active objects depth-first in scene order until `visit` returns false.
-  void VisitActive(const std::function<bool(GameObject*)>& visit) const;
+  template <class Visit>
+  void VisitActive(Visit&& visit) const {
+    for (auto& scene : scenes_)
+      for (GameObject* root : scene->roots)
+        if (!VisitActiveFrom(root, visit)) return;
+  }
 
   // Scenes.
   using SceneBuilder = std::function<void(World&, Scene&)>;
@@ -170,6 +175,15 @@ class World {
 
  private:
   friend class GameObject;
+  // Visits `o` and its subtree if active; false once `visit` asked to stop.
+  template <class Visit>
+  static bool VisitActiveFrom(GameObject* o, Visit& visit) {
+    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return true;
+    if (!visit(o)) return false;
+    for (GameObject* child : o->children_)
+      if (!VisitActiveFrom(child, visit)) return false;
+    return true;
+  }
   void RebuildOrder();
   void RunStarts();
   // Whether a started component gets this frame's Update and LateUpdate.
