@@ -22,7 +22,7 @@ Vec2 SpriteMesh::PartOfFrame(Vec2 local) const {
 
 void SpriteMesh::AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
   std::vector<DrawVertex>& vertices = Vertices();
-  for (Vec2 p : {a, b, c}) vertices.push_back(Vertex(p, PartOfFrame(p)));
+  for (Vec2 p : {a, b, c}) vertices.emplace_back(toWorld_.Apply(p), Uv(PartOfFrame(p)), color_);
 }
 
 void SpriteMesh::AddRect(Rect r) {
@@ -31,25 +31,40 @@ void SpriteMesh::AddRect(Rect r) {
 }
 
 void SpriteMesh::AddRect(Rect r, Rect part) {
-  auto corner = [&](float i, float j) {
-    return Vertex({r.x + i * r.w, r.y + j * r.h}, {part.x + i * part.w, part.y + j * part.h});
-  };
-  DrawVertex ll = corner(0, 0), lr = corner(1, 0), ur = corner(1, 1), ul = corner(0, 1);
+  // The corners share two columns and two rows: each column's and row's share of a corner is
+  // worked out once (the products and sums of Affine::Apply, in its order).
+  float x[2], y[2], u[2], v[2];
+  for (int i = 0; i < 2; ++i) {
+    float t = static_cast<float>(i);
+    x[i] = r.x + t * r.w;
+    y[i] = r.y + t * r.h;
+    u[i] = U(part.x + t * part.w);
+    v[i] = V(part.y + t * part.h);
+  }
+  const Affine& m = toWorld_;
+  float ax[2] = {m.a * x[0], m.a * x[1]}, bx[2] = {m.b * x[0], m.b * x[1]};
+  float cy[2] = {m.c * y[0], m.c * y[1]}, dy[2] = {m.d * y[0], m.d * y[1]};
+  // Lower left, lower right, upper right, then lower left, upper right, upper left.
+  static constexpr int kColumn[6] = {0, 1, 1, 0, 1, 0}, kRow[6] = {0, 0, 1, 0, 1, 1};
   std::vector<DrawVertex>& vertices = Vertices();
-  vertices.insert(vertices.end(), {ll, lr, ur, ll, ur, ul});
+  for (int k = 0; k < 6; ++k) {
+    int i = kColumn[k], j = kRow[k];
+    vertices.emplace_back(Vec2{ax[i] + cy[j] + m.tx, bx[i] + dy[j] + m.ty}, Vec2{u[i], v[j]},
+                          color_);
+  }
 }
 
-DrawVertex SpriteMesh::Vertex(Vec2 local, Vec2 part) const {
-  return {toWorld_.Apply(local), Uv(part), color_};
+Vec2 SpriteMesh::Uv(Vec2 part) const { return {U(part.x), V(part.y)}; }
+
+// Texture coordinates run like the texture's pixel rows: origin top-left, v down.
+float SpriteMesh::U(float across) const {
+  float f = flipX ? 1 - across : across;
+  return mapped_ ? (sourceOrigin_.x + f * sourceSize_.x) / textureSize_.x : f;
 }
 
-Vec2 SpriteMesh::Uv(Vec2 part) const {
-  float fx = flipX ? 1 - part.x : part.x;
-  float fy = flipY ? 1 - part.y : part.y;
-  if (!mapped_) return {fx, 1 - fy};
-  // Texture coordinates run like the texture's pixel rows: origin top-left, v down.
-  return {(sourceOrigin_.x + fx * sourceSize_.x) / textureSize_.x,
-          (sourceOrigin_.y + (1 - fy) * sourceSize_.y) / textureSize_.y};
+float SpriteMesh::V(float up) const {
+  float f = flipY ? 1 - up : up;
+  return mapped_ ? (sourceOrigin_.y + (1 - f) * sourceSize_.y) / textureSize_.y : 1 - f;
 }
 
 std::vector<DrawVertex>& SpriteMesh::Vertices() {

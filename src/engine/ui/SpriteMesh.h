@@ -31,8 +31,9 @@ class SpriteMesh {
 
  private:
   Vec2 PartOfFrame(Vec2 local) const;
-  DrawVertex Vertex(Vec2 local, Vec2 part) const;
   Vec2 Uv(Vec2 part) const;
+  float U(float across) const;  // from the share across the sprite
+  float V(float up) const;      // from the share up it
   std::vector<DrawVertex>& Vertices();
 
   DrawContext& context_;
