@@ -345,8 +345,12 @@ Vec2 World::ScreenToWorld(Vec2 p) const {
 
 void World::RebuildOrder() {
   order_.clear();
+  unstarted_ = 0;
   VisitActive([&](GameObject* o) {
-    for (auto& c : o->components_) order_.push_back(c.get());
+    for (auto& c : o->components_) {
+      order_.push_back(c.get());
+      unstarted_ += !c->started_;
+    }
     return true;
   });
   orderDirty_ = false;
@@ -356,10 +360,12 @@ void World::RunStarts() {
   // Start runs for every component that is active and enabled and has not started, including
   // those created during the previous frame. A Start may create more: they start next frame.
   if (orderDirty_) RebuildOrder();
+  if (unstarted_ == 0) return;
   auto order = order_;
   for (Component* c : order) {
     if (c->started_ || !c->alive() || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    --unstarted_;
     c->Start();
   }
 }

@@ -225,6 +225,7 @@ class World {
   std::vector<GameObject*> graveyard_;  // destroyed at once, freed at the frame's end
   std::vector<std::unique_ptr<Component>> graveyard_components_;
   std::vector<Component*> order_;  // components of active objects, scene order
+  size_t unstarted_ = 0;           // of those, the ones that have not started
   bool orderDirty_ = true;
   bool inFrame_ = false;
   bool quitRequested_ = false;
