@@ -4,26 +4,33 @@
 
 namespace engine {
 
+DrawItem::DrawItem() = default;
+
 void DrawList::Clear() {
-  std::swap(items, spare_);
-  items.clear();  // older items: their storage went on to the last frame's, or is not needed
-  spareTaken_ = 0;
+  spareVertices_.clear();
+  spareTexts_.clear();
+  for (DrawItem& item : items) {
+    if (item.kind == DrawItem::Kind::TextLine)
+      spareTexts_.push_back(std::move(item.text));
+    else
+      spareVertices_.push_back(std::move(item.vertices));
+  }
+  verticesTaken_ = textsTaken_ = 0;
+  items.clear();
 }
 
 DrawItem& DrawList::Append(DrawItem::Kind kind) {
   DrawItem& item = items.emplace_back();
   item.kind = kind;
-  if (spareTaken_ == spare_.size()) return item;
-  // Only the storage is taken over, none of the old item's contents: the vertices, and a text
-  // line's strings (those of shapes are empty).
-  DrawItem& old = spare_[spareTaken_++];
-  item.vertices = std::move(old.vertices);
-  item.vertices.clear();
+  // Only the storage is taken over, none of the old contents.
   if (kind == DrawItem::Kind::TextLine) {
-    item.text = std::move(old.text);
+    if (textsTaken_ == spareTexts_.size()) return item;
+    item.text = std::move(spareTexts_[textsTaken_++]);
     item.text.clear();
-    item.font = std::move(old.font);
-    item.font.clear();
+  } else {
+    if (verticesTaken_ == spareVertices_.size()) return item;
+    item.vertices = std::move(spareVertices_[verticesTaken_++]);
+    item.vertices.clear();
   }
   return item;
 }

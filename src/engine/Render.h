@@ -18,6 +18,10 @@ struct DrawVertex {
 // One thing to draw: textured (or plain coloured) triangles, or one line of text.
 struct DrawItem {
   enum class Kind { Triangles, TextLine };
+  // Defaulted in Render.cpp: a constructor of its own spares each new item a zeroing of all of
+  // it before the initialisers below run (a list makes many items every frame).
+  DrawItem();
+
   Kind kind = Kind::Triangles;
   const TextureInfo* texture = nullptr;  // null: plain colour
   std::vector<DrawVertex> vertices;      // three per triangle
@@ -35,7 +39,8 @@ struct DrawItem {
 };
 
 // The items of one frame, in draw order. A list refilled every frame keeps the storage of its
-// items (vertices, texts) and gives it to the next frame's items, which then rarely allocate.
+// items (vertices, texts) and gives it to the next frame's items, in the same order, so that
+// they rarely allocate.
 struct DrawList {
   std::vector<DrawItem> items;
   Color clearColor{0, 0, 0, 1};
@@ -47,8 +52,11 @@ struct DrawList {
   bool operator==(const DrawList& other) const;
 
  private:
-  std::vector<DrawItem> spare_;  // the items before the last Clear, whose storage is handed on
-  size_t spareTaken_ = 0;
+  // The storage of the items before the last Clear: shapes' vertices, text lines' texts.
+  std::vector<std::vector<DrawVertex>> spareVertices_;
+  std::vector<std::string> spareTexts_;
+  size_t verticesTaken_ = 0;
+  size_t textsTaken_ = 0;
 };
 
 // What a renderer component appends to the list, with the clip of the masks above it.
