@@ -443,7 +443,7 @@ struct Branch {
   bool clipped = false;
   Rect clip;
   float alpha = 1;
-  Affine toWorld;
+  int toWorld = -1;
 };
 
 // A mask narrows what the children of its object may cover.
@@ -506,11 +506,13 @@ void World::CollectDrawList(DrawList& out) const {
   // The walk queues the renderers by sorting order; lower orders draw first, each in scene order.
   for (DrawLayer& layer : drawLayers_) layer.queue.clear();
   DrawLayer* layer = nullptr;  // the last one used: renderers met in a row mostly share one
+  drawTransforms_.clear();
   auto queue = [&](GameObject* o, const Branch& branch) {
     Branch children = branch;
     // As GameObject::LocalToWorld, without going up to the root again for each object.
     Affine local = Affine::Make(o->localPosition.xy(), o->localRotation, o->localScale);
-    children.toWorld = o->parent() ? branch.toWorld * local : local;
+    children.toWorld = static_cast<int>(drawTransforms_.size());
+    drawTransforms_.push_back(o->parent() ? drawTransforms_[branch.toWorld] * local : local);
     // A group's alpha covers its own object too, whatever the order of the components.
     for (Renderer* r : o->renderers())
       if (r->enabled()) children.alpha *= r->GroupAlpha();
@@ -525,7 +527,7 @@ void World::CollectDrawList(DrawList& out) const {
   DrawOrderWalk(queue).Scenes(scenes_);
   for (const DrawLayer& sorted : drawLayers_)
     for (const QueuedDraw& d : sorted.queue) {
-      DrawContext context{out, d.clipped, d.clip, d.alpha, d.toWorld};
+      DrawContext context{out, d.clipped, d.clip, d.alpha, drawTransforms_[d.toWorld]};
       d.renderer->Draw(context);
     }
 }

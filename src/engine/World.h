@@ -238,14 +238,15 @@ class World {
     bool clipped;
     Rect clip;
     float alpha;
-    Affine toWorld;
+    int toWorld;  // in drawTransforms_
   };
   // The renderers of one sorting order, in scene order.
   struct DrawLayer {
     int sortingOrder;
     std::vector<QueuedDraw> queue;
   };
-  mutable std::vector<DrawLayer> drawLayers_;  // by increasing order, kept for their storage
+  mutable std::vector<DrawLayer> drawLayers_;   // by increasing order, kept for their storage
+  mutable std::vector<Affine> drawTransforms_;  // of the objects walked, kept likewise
 };
 
 }  // namespace engine
