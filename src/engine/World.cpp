@@ -354,6 +354,17 @@ void World::RebuildOrder() {
     return true;
   });
   orderDirty_ = false;
+  SortUpdaters();
+}
+
+void World::SortUpdaters() {
+  updaters_.clear();
+  lateUpdaters_.clear();
+  for (Component* c : order_) {
+    if (c->ownUpdate_) updaters_.push_back(c);
+    if (c->ownLateUpdate_) lateUpdaters_.push_back(c);
+  }
+  updatersStale_ = false;
 }
 
 void World::RunStarts() {
@@ -386,17 +397,25 @@ void World::Step(float realDeltaSeconds) {
   eventSystem_.Process(*this);
 
   if (orderDirty_) RebuildOrder();
-  auto order = order_;
-  for (Component* c : order)
-    if (Due(*c)) c->Update();
+  // What a call destroys is freed only at the end of the frame: its flag can still be read.
+  auto updaters = updaters_;
+  for (Component* c : updaters) {
+    if (!Due(*c)) continue;
+    c->Update();
+    updatersStale_ |= !c->ownUpdate_;
+  }
 
   scheduler_.RunDue(time_.deltaTime, time_.unscaledDeltaTime);
   tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
 
   if (orderDirty_) RebuildOrder();
-  order = order_;
-  for (Component* c : order)
-    if (Due(*c)) c->LateUpdate();
+  updaters = lateUpdaters_;
+  for (Component* c : updaters) {
+    if (!Due(*c)) continue;
+    c->LateUpdate();
+    updatersStale_ |= !c->ownLateUpdate_;
+  }
+  if (updatersStale_) SortUpdaters();
 
   scheduler_.RunEndOfFrame();
   ProcessDestroyQueue();
@@ -438,7 +457,7 @@ void World::Notify(AppEvent event) {
 namespace {
 
 // What a walk of the scene carries down to an object: its parents' clipping (and, drawing, the
-// alpha and the parent's local-to-world transform).
+// alpha and where the parent's local-to-world transform is kept).
 struct Branch {
   bool clipped = false;
   Rect clip;

@@ -185,6 +185,7 @@ class World {
     return true;
   }
   void RebuildOrder();
+  void SortUpdaters();
   void RunStarts();
   // Whether a started component gets this frame's Update and LateUpdate.
   bool Due(const Component& component) const;
@@ -226,6 +227,10 @@ class World {
   std::vector<std::unique_ptr<Component>> graveyard_components_;
   std::vector<Component*> order_;  // components of active objects, scene order
   size_t unstarted_ = 0;           // of those, the ones that have not started
+  // Of those again, the ones with an Update (a LateUpdate) of their own, or not yet known not to.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  bool updatersStale_ = false;  // one was found without
   bool orderDirty_ = true;
   bool inFrame_ = false;
   bool quitRequested_ = false;

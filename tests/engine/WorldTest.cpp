@@ -212,6 +212,29 @@ TEST_F(WorldTest, EnableAndDisableFollowTheActivityOfObjectsAndTheirParents) {
   EXPECT_EQ(b->awake, 1);
 }
 
+// Components with only one of Update and LateUpdate get that one every frame (the world stops
+// calling the empty ones of the others).
+TEST_F(WorldTest, ComponentsWithOnlyAnUpdateOrOnlyALateUpdateGetItEveryFrame) {
+  struct UpdateOnly : Behaviour<UpdateOnly> {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  struct LateUpdateOnly : Behaviour<LateUpdateOnly> {
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+  };
+  struct Neither : Behaviour<Neither> {};
+  GameObject* o = world_.CreateObject("o");
+  o->AddComponent<Neither>();
+  auto* early = o->AddComponent<UpdateOnly>();
+  auto* late = o->AddComponent<LateUpdateOnly>();
+  Run(3);
+  world_.CreateObject("later")->AddComponent<Neither>();  // the order is built again
+  Run(2);
+  EXPECT_EQ(early->updates, 5);
+  EXPECT_EQ(late->lateUpdates, 5);
+}
+
 // What an Update switches off is off for the rest of that frame: later in the scene order it
 // gets no Update and no LateUpdate.
 TEST_F(WorldTest, WhatAnUpdateSwitchesOffMissesTheRestOfTheFrame) {
