@@ -382,10 +382,12 @@ void World::RunStarts() {
 }
 
 bool World::Due(const Component& c) const {
-  if (!c.started_ || !c.alive()) return false;
-  // Anything that changes an object's activity (or its place) marks the order: until then every
-  // object in it is still active, and only the component's own switch needs a look.
-  return orderDirty_ ? c.isActiveAndEnabled() : c.enabled_;
+  // Anything that changes an object's activity or place, or destroys something, marks the
+  // order: until then everything in it is alive and active, and only the component's own
+  // switch needs a look.
+  if (!c.started_) return false;
+  if (!orderDirty_) return c.enabled_;
+  return c.alive() && c.isActiveAndEnabled();
 }
 
 void World::Step(float realDeltaSeconds) {
