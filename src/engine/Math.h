@@ -70,6 +70,7 @@ inline Rect Rect::Intersect(const Rect& o) const {
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  bool operator==(const Affine&) const = default;
   static Affine Make(Vec2 translation, float rotationDegrees, Vec2 scale);
   Affine operator*(const Affine& o) const;  // this after o
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

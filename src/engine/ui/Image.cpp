@@ -53,6 +53,12 @@ Rect Image::DrawnRect() const {
 }
 
 void Image::Draw(DrawContext& context) const {
+  const GameObject& o = *gameObject();
+  Drawn now{context.toWorld, fillAmount,     DrawColor(), context.alpha, activeSprite(),
+            o.size,          o.pivot,        type,        fillMethod,    fillOrigin,
+            fillClockwise,   preserveAspect, fillCenter,  border};
+  if (drawn_.Repeat(context, now)) return;
+  size_t itemsBefore = context.list.items.size();
   Rect r = DrawnRect();
   SpriteMesh mesh(context, activeSprite(), r, DrawColor(), context.toWorld);
   switch (type) {
@@ -66,6 +72,7 @@ void Image::Draw(DrawContext& context) const {
       AddSliced(mesh, r);
       break;
   }
+  drawn_.Keep(context, itemsBefore);
 }
 
 void Image::AddFill(SpriteMesh& mesh, Rect r, float amount) const {
