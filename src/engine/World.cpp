@@ -372,8 +372,8 @@ void World::RunStarts() {
   // those created during the previous frame. A Start may create more: they start next frame.
   if (orderDirty_) RebuildOrder();
   if (unstarted_ == 0) return;
-  auto order = order_;
-  for (Component* c : order) {
+  calling_.assign(order_.begin(), order_.end());
+  for (Component* c : calling_) {
     if (c->started_ || !c->alive() || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     --unstarted_;
@@ -400,8 +400,8 @@ void World::Step(float realDeltaSeconds) {
 
   if (orderDirty_) RebuildOrder();
   // What a call destroys is freed only at the end of the frame: its flag can still be read.
-  auto updaters = updaters_;
-  for (Component* c : updaters) {
+  calling_.assign(updaters_.begin(), updaters_.end());
+  for (Component* c : calling_) {
     if (!Due(*c)) continue;
     c->Update();
     updatersStale_ |= !c->ownUpdate_;
@@ -411,8 +411,8 @@ void World::Step(float realDeltaSeconds) {
   tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
 
   if (orderDirty_) RebuildOrder();
-  updaters = lateUpdaters_;
-  for (Component* c : updaters) {
+  calling_.assign(lateUpdaters_.begin(), lateUpdaters_.end());
+  for (Component* c : calling_) {
     if (!Due(*c)) continue;
     c->LateUpdate();
     updatersStale_ |= !c->ownLateUpdate_;

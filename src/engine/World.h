@@ -231,6 +231,9 @@ class World {
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   bool updatersStale_ = false;  // one was found without
+  // The components a loop of the frame (Start, Update, LateUpdate) calls, copied since a call
+  // may change the order; kept for the storage, so that a frame does not allocate it again.
+  std::vector<Component*> calling_;
   bool orderDirty_ = true;
   bool inFrame_ = false;
   bool quitRequested_ = false;
