@@ -30,13 +30,14 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
-  // Lifecycle hooks.
+  // Lifecycle hooks. A component without an Update (or LateUpdate) of its own reaches the empty
+  // one here once, and the world stops calling it: an override must not call these.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { ownUpdate_ = false; }
+  virtual void LateUpdate() { ownLateUpdate_ = false; }
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -61,6 +62,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool ownUpdate_ = true;       // until the empty Update above is reached
+  bool ownLateUpdate_ = true;
   bool tableBuilt_ = false;
   MessageTable table_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -187,6 +188,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::AttachSilently(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  if (auto* renderer = dynamic_cast<Renderer*>(component.get())) renderers_.push_back(renderer);
   components_.push_back(std::move(component));
   world_->OnComponentAdded(components_.back().get());
 }
@@ -196,6 +198,7 @@ std::unique_ptr<Component> GameObject::Remove(Component* component) {
     if (it->get() != component) continue;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    std::erase_if(renderers_, [&](const Renderer* r) { return r == component; });
     world_->MarkOrderDirty();
     return owned;
   }

@@ -14,6 +14,7 @@ namespace engine {
 
 class World;
 struct Scene;
+class Renderer;
 
 // A named node of a scene: place in the hierarchy, transform, activity and components.
 // Created and destroyed only through World.
@@ -129,6 +130,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The components that draw, in component order: the draw walk visits only these.
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
 
   // Sends a named message to every component of this object that has the operation.
   // Returns true if at least one answered.
@@ -156,6 +159,7 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Renderer*> renderers_;  // known when attached, so that no frame asks each component
   bool activeSelf_ = true;
   bool isTemplate_ = false;
   bool destroyed_ = false;

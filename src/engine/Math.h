@@ -70,6 +70,7 @@ inline Rect Rect::Intersect(const Rect& o) const {
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  bool operator==(const Affine&) const = default;
   static Affine Make(Vec2 translation, float rotationDegrees, Vec2 scale);
   Affine operator*(const Affine& o) const;  // this after o
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -77,6 +78,8 @@ struct Affine {
 };
 
 inline Affine Affine::Make(Vec2 t, float deg, Vec2 s) {
+  // Most objects are not turned: the cosine of 0 is 1 and its sine 0 (of the same sign).
+  if (deg == 0) return {s.x, deg * s.x, -deg * s.y, s.y, t.x, t.y};
   float r = deg * 3.14159265358979f / 180.f;
   float cs = std::cos(r), sn = std::sin(r);
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

@@ -1,22 +1,49 @@
 #include "engine/Render.h"
 
+#include <utility>
+
 namespace engine {
 
-void DrawContext::Quad(const TextureInfo* texture, const Vec2 corners[4], const Vec2 uvs[4],
-                       Color color) {
-  color.a *= alpha;
-  DrawItem item;
-  item.texture = texture;
-  static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : kOrder) item.vertices.push_back({corners[i], uvs[i], color});
-  Add(std::move(item));
+DrawItem::DrawItem() = default;
+
+void DrawList::Clear() {
+  spareVertices_.clear();
+  spareTexts_.clear();
+  for (DrawItem& item : items) {
+    if (item.kind == DrawItem::Kind::TextLine)
+      spareTexts_.push_back(std::move(item.text));
+    else
+      spareVertices_.push_back(std::move(item.vertices));
+  }
+  verticesTaken_ = textsTaken_ = 0;
+  items.clear();
 }
 
-DrawItem& DrawContext::Add(DrawItem item) {
+DrawItem& DrawList::Append(DrawItem::Kind kind) {
+  DrawItem& item = items.emplace_back();
+  item.kind = kind;
+  // Only the storage is taken over, none of the old contents.
+  if (kind == DrawItem::Kind::TextLine) {
+    if (textsTaken_ == spareTexts_.size()) return item;
+    item.text = std::move(spareTexts_[textsTaken_++]);
+    item.text.clear();
+  } else {
+    if (verticesTaken_ == spareVertices_.size()) return item;
+    item.vertices = std::move(spareVertices_[verticesTaken_++]);
+    item.vertices.clear();
+  }
+  return item;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+  return items == other.items && clearColor == other.clearColor;
+}
+
+DrawItem& DrawContext::Add(DrawItem::Kind kind) {
+  DrawItem& item = list.Append(kind);
   item.clipped = clipped;
   item.clip = clip;
-  list.items.push_back(std::move(item));
-  return list.items.back();
+  return item;
 }
 
 }  // namespace engine

@@ -231,20 +231,6 @@ void World::DontDestroyOnLoad(GameObject* object) {
   orderDirty_ = true;
 }
 
-void World::VisitActive(const std::function<bool(GameObject*)>& visit) const {
-  // Depth-first, scene by scene in load order.
-  std::function<bool(GameObject*)> walk = [&](GameObject* o) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return true;
-    if (!visit(o)) return false;
-    for (GameObject* child : o->children_)
-      if (!walk(child)) return false;
-    return true;
-  };
-  for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots)
-      if (!walk(root)) return;
-}
-
 GameObject* World::Find(std::string_view name) const {
   GameObject* found = nullptr;
   VisitActive([&](GameObject* o) {
@@ -359,23 +345,49 @@ Vec2 World::ScreenToWorld(Vec2 p) const {
 
 void World::RebuildOrder() {
   order_.clear();
+  unstarted_ = 0;
   VisitActive([&](GameObject* o) {
-    for (auto& c : o->components_) order_.push_back(c.get());
+    for (auto& c : o->components_) {
+      order_.push_back(c.get());
+      unstarted_ += !c->started_;
+    }
     return true;
   });
   orderDirty_ = false;
+  SortUpdaters();
+}
+
+void World::SortUpdaters() {
+  updaters_.clear();
+  lateUpdaters_.clear();
+  for (Component* c : order_) {
+    if (c->ownUpdate_) updaters_.push_back(c);
+    if (c->ownLateUpdate_) lateUpdaters_.push_back(c);
+  }
+  updatersStale_ = false;
 }
 
 void World::RunStarts() {
   // Start runs for every component that is active and enabled and has not started, including
   // those created during the previous frame. A Start may create more: they start next frame.
   if (orderDirty_) RebuildOrder();
-  auto order = order_;
-  for (Component* c : order) {
+  if (unstarted_ == 0) return;
+  calling_.assign(order_.begin(), order_.end());
+  for (Component* c : calling_) {
     if (c->started_ || !c->alive() || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    --unstarted_;
     c->Start();
   }
+}
+
+bool World::Due(const Component& c) const {
+  // Anything that changes an object's activity or place, or destroys something, marks the
+  // order: until then everything in it is alive and active, and only the component's own
+  // switch needs a look.
+  if (!c.started_) return false;
+  if (!orderDirty_) return c.enabled_;
+  return c.alive() && c.isActiveAndEnabled();
 }
 
 void World::Step(float realDeltaSeconds) {
@@ -387,17 +399,25 @@ void World::Step(float realDeltaSeconds) {
   eventSystem_.Process(*this);
 
   if (orderDirty_) RebuildOrder();
-  auto order = order_;
-  for (Component* c : order)
-    if (c->started_ && c->alive() && c->isActiveAndEnabled()) c->Update();
+  // What a call destroys is freed only at the end of the frame: its flag can still be read.
+  calling_.assign(updaters_.begin(), updaters_.end());
+  for (Component* c : calling_) {
+    if (!Due(*c)) continue;
+    c->Update();
+    updatersStale_ |= !c->ownUpdate_;
+  }
 
   scheduler_.RunDue(time_.deltaTime, time_.unscaledDeltaTime);
   tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
 
   if (orderDirty_) RebuildOrder();
-  order = order_;
-  for (Component* c : order)
-    if (c->started_ && c->alive() && c->isActiveAndEnabled()) c->LateUpdate();
+  calling_.assign(lateUpdaters_.begin(), lateUpdaters_.end());
+  for (Component* c : calling_) {
+    if (!Due(*c)) continue;
+    c->LateUpdate();
+    updatersStale_ |= !c->ownLateUpdate_;
+  }
+  if (updatersStale_) SortUpdaters();
 
   scheduler_.RunEndOfFrame();
   ProcessDestroyQueue();
@@ -438,105 +458,123 @@ void World::Notify(AppEvent event) {
 
 namespace {
 
-// What a walk of the scene carries down to an object: its parents' clipping (and alpha).
+// What a walk of the scene carries down to an object: its parents' clipping (and, drawing, the
+// alpha and where the parent's local-to-world transform is kept).
 struct Branch {
   bool clipped = false;
   Rect clip;
   float alpha = 1;
+  int toWorld = -1;
 };
-using HeldBack = std::vector<std::pair<GameObject*, Branch>>;
 
-// An `overLayer` object under a depth-sorted layer waits until the whole layer is walked.
-bool HoldBack(GameObject* o, const Branch& branch, HeldBack* held) {
-  if (!o->overLayer || !held) return false;
-  held->emplace_back(o, branch);
-  return true;
+// A mask narrows what the children of its object may cover.
+void ClipChildren(const Renderer& renderer, Branch& children) {
+  if (!renderer.ClipsChildren()) return;
+  Rect own = renderer.ChildClip();
+  children.clip = children.clipped ? children.clip.Intersect(own) : own;
+  children.clipped = true;
 }
 
-// Walks the children in sibling order, or farthest first under a depth-sorted parent (stable
-// for equal z), then what the layer held back, in the order met.
-template <class Walk>
-void WalkChildren(const GameObject* o, const Branch& branch, HeldBack*& held, Walk&& walk) {
-  if (!o->depthSorted) {
-    for (GameObject* child : o->children()) walk(child, branch);
-    return;
+// Visits the active hierarchy in draw order: children after their parent in sibling order, or
+// farthest first under a depth-sorted parent (stable for equal z). An `overLayer` object under a
+// depth-sorted layer waits until the whole layer is walked; those come in the order met.
+// `visit(object, branch)` handles one object and returns the branch its children inherit.
+template <class Visit>
+class DrawOrderWalk {
+ public:
+  explicit DrawOrderWalk(Visit& visit) : visit_(visit) {}
+
+  void Scenes(const std::vector<std::unique_ptr<Scene>>& scenes) {
+    for (auto& scene : scenes)
+      for (GameObject* root : scene->roots) Object(root, Branch{});
   }
-  std::vector<GameObject*> sorted = o->children();
-  std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
-    return a->localPosition.z > b->localPosition.z;
-  });
-  HeldBack mine;
-  HeldBack* outer = std::exchange(held, &mine);
-  for (GameObject* child : sorted) walk(child, branch);
-  held = nullptr;
-  for (auto& [g, b] : mine) walk(g, b);
-  held = outer;
-}
+
+ private:
+  using HeldBack = std::vector<std::pair<GameObject*, Branch>>;
+
+  void Object(GameObject* o, const Branch& branch) {
+    if (!o->activeSelf() || o->destroyed() || o->isTemplate()) return;
+    if (o->overLayer && held_) {
+      held_->emplace_back(o, branch);
+      return;
+    }
+    Branch children = visit_(o, branch);
+    if (!o->depthSorted) {
+      for (GameObject* child : o->children()) Object(child, children);
+      return;
+    }
+    std::vector<GameObject*> sorted = o->children();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
+      return a->localPosition.z > b->localPosition.z;
+    });
+    HeldBack mine;
+    HeldBack* outer = std::exchange(held_, &mine);
+    for (GameObject* child : sorted) Object(child, children);
+    held_ = nullptr;
+    for (auto& [g, b] : mine) Object(g, b);
+    held_ = outer;
+  }
+
+  Visit& visit_;
+  HeldBack* held_ = nullptr;
+};
 
 }  // namespace
 
 void World::CollectDrawList(DrawList& out) const {
   out.Clear();
   if (Camera* cam = mainCamera()) out.clearColor = cam->backgroundColor;
-  // Items are drawn in scene order within each sorting order.
-  std::vector<std::pair<int, DrawList>> layers;
-  auto layerFor = [&](int order) -> DrawList& {
-    for (auto& [o, list] : layers)
-      if (o == order) return list;
-    layers.emplace_back(order, DrawList{});
-    return layers.back().second;
-  };
-  HeldBack* held = nullptr;
-  std::function<void(GameObject*, const Branch&)> walk = [&](GameObject* o, const Branch& branch) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
-    Branch child = branch;
+  // The walk queues the renderers by sorting order; lower orders draw first, each in scene order.
+  for (DrawLayer& layer : drawLayers_) layer.queue.clear();
+  DrawLayer* layer = nullptr;  // the last one used: renderers met in a row mostly share one
+  drawTransforms_.clear();
+  auto queue = [&](GameObject* o, const Branch& branch) {
+    Branch children = branch;
+    // As GameObject::LocalToWorld, without going up to the root again for each object.
+    Affine local = Affine::Make(o->localPosition.xy(), o->localRotation, o->localScale);
+    children.toWorld = static_cast<int>(drawTransforms_.size());
+    drawTransforms_.push_back(o->parent() ? drawTransforms_[branch.toWorld] * local : local);
     // A group's alpha covers its own object too, whatever the order of the components.
-    for (auto& c : o->components_)
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled())
-        child.alpha *= r->GroupAlpha();
-    for (auto& c : o->components_) {
-      auto* r = dynamic_cast<Renderer*>(c.get());
-      if (!r || !r->enabled()) continue;
-      DrawContext ctx{layerFor(r->sortingOrder), branch.clipped, branch.clip, child.alpha};
-      r->Draw(ctx);
-      if (r->ClipsChildren()) {
-        Rect own = r->ChildClip();
-        child.clip = child.clipped ? child.clip.Intersect(own) : own;
-        child.clipped = true;
-      }
+    for (Renderer* r : o->renderers())
+      if (r->enabled()) children.alpha *= r->GroupAlpha();
+    for (Renderer* r : o->renderers()) {
+      if (!r->enabled()) continue;
+      if (!layer || layer->sortingOrder != r->sortingOrder) layer = &LayerFor(r->sortingOrder);
+      layer->queue.push_back({r, branch.clipped, branch.clip, children.alpha, children.toWorld});
+      ClipChildren(*r, children);
     }
-    WalkChildren(o, child, held, walk);
+    return children;
   };
-  for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots) walk(root, Branch{});
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [order, list] : layers)
-    for (auto& item : list.items) out.items.push_back(std::move(item));
+  DrawOrderWalk(queue).Scenes(scenes_);
+  for (const DrawLayer& sorted : drawLayers_)
+    for (const QueuedDraw& d : sorted.queue) {
+      DrawContext context{out, d.clipped, d.clip, d.alpha, drawTransforms_[d.toWorld]};
+      d.renderer->Draw(context);
+    }
+}
+
+World::DrawLayer& World::LayerFor(int sortingOrder) const {
+  auto it = std::lower_bound(drawLayers_.begin(), drawLayers_.end(), sortingOrder,
+                             [](const DrawLayer& l, int order) { return l.sortingOrder < order; });
+  if (it == drawLayers_.end() || it->sortingOrder != sortingOrder)
+    it = drawLayers_.insert(it, DrawLayer{sortingOrder, {}});
+  return *it;
 }
 
 std::vector<Renderer*> World::RaycastAll(Vec2 p) const {
   // The same walk as drawing, collecting hits; the last drawn is the topmost.
   std::vector<std::pair<int, Renderer*>> hits;
-  HeldBack* held = nullptr;
-  std::function<void(GameObject*, const Branch&)> walk = [&](GameObject* o, const Branch& branch) {
-    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_ || HoldBack(o, branch, held)) return;
-    Branch child = branch;
-    for (auto& c : o->components_) {
-      auto* r = dynamic_cast<Renderer*>(c.get());
-      if (!r || !r->enabled()) continue;
+  auto test = [&](GameObject* o, const Branch& branch) {
+    Branch children = branch;
+    for (Renderer* r : o->renderers()) {
+      if (!r->enabled()) continue;
       if (r->RaycastTarget() && (!branch.clipped || branch.clip.Contains(p)) && r->Hit(p))
         hits.emplace_back(r->sortingOrder, r);
-      if (r->ClipsChildren()) {
-        Rect own = r->ChildClip();
-        child.clip = child.clipped ? child.clip.Intersect(own) : own;
-        child.clipped = true;
-      }
+      ClipChildren(*r, children);
     }
-    WalkChildren(o, child, held, walk);
+    return children;
   };
-  for (auto& scene : scenes_)
-    for (GameObject* root : scene->roots) walk(root, Branch{});
+  DrawOrderWalk(test).Scenes(scenes_);
   std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<Renderer*> out;
   for (auto it = hits.rbegin(); it != hits.rend(); ++it) out.push_back(it->second);

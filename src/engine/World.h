@@ -89,7 +89,12 @@ class World {
     return found;
   }
   // Visits active objects depth-first in scene order until `visit` returns false.
-  void VisitActive(const std::function<bool(GameObject*)>& visit) const;
+  template <class Visit>
+  void VisitActive(Visit&& visit) const {
+    for (auto& scene : scenes_)
+      for (GameObject* root : scene->roots)
+        if (!VisitActiveFrom(root, visit)) return;
+  }
 
   // Scenes.
   using SceneBuilder = std::function<void(World&, Scene&)>;
@@ -170,8 +175,20 @@ class World {
 
  private:
   friend class GameObject;
+  // Visits `o` and its subtree if active; false once `visit` asked to stop.
+  template <class Visit>
+  static bool VisitActiveFrom(GameObject* o, Visit& visit) {
+    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return true;
+    if (!visit(o)) return false;
+    for (GameObject* child : o->children_)
+      if (!VisitActiveFrom(child, visit)) return false;
+    return true;
+  }
   void RebuildOrder();
+  void SortUpdaters();
   void RunStarts();
+  // Whether a started component gets this frame's Update and LateUpdate.
+  bool Due(const Component& component) const;
   void ProcessDestroyQueue();
   void DestroyNow(GameObject* object);
   void ActivateScene(const std::string& name, bool additive);
@@ -180,6 +197,8 @@ class World {
                         std::vector<GameObject*>& created);
   void AwakeTree(GameObject* root);
   void Detach(GameObject* object);
+  struct DrawLayer;
+  DrawLayer& LayerFor(int sortingOrder) const;
 
   Platform platform_;
   Time time_;
@@ -207,11 +226,35 @@ class World {
   std::vector<GameObject*> graveyard_;  // destroyed at once, freed at the frame's end
   std::vector<std::unique_ptr<Component>> graveyard_components_;
   std::vector<Component*> order_;  // components of active objects, scene order
+  size_t unstarted_ = 0;           // of those, the ones that have not started
+  // Of those again, the ones with an Update (a LateUpdate) of their own, or not yet known not to.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  bool updatersStale_ = false;  // one was found without
+  // The components a loop of the frame (Start, Update, LateUpdate) calls, copied since a call
+  // may change the order; kept for the storage, so that a frame does not allocate it again.
+  std::vector<Component*> calling_;
   bool orderDirty_ = true;
   bool inFrame_ = false;
   bool quitRequested_ = false;
   std::vector<Camera*> cameras_;
   std::unordered_map<std::type_index, void*> services_;
+
+  // A renderer the draw walk met, with what the walk knew there.
+  struct QueuedDraw {
+    const Renderer* renderer;
+    bool clipped;
+    Rect clip;
+    float alpha;
+    int toWorld;  // in drawTransforms_
+  };
+  // The renderers of one sorting order, in scene order.
+  struct DrawLayer {
+    int sortingOrder;
+    std::vector<QueuedDraw> queue;
+  };
+  mutable std::vector<DrawLayer> drawLayers_;   // by increasing order, kept for their storage
+  mutable std::vector<Affine> drawTransforms_;  // of the objects walked, kept likewise
 };
 
 }  // namespace engine

@@ -43,5 +43,22 @@ TEST(SpriteRenderer, DrawsThePixelSizeTimesTheScaleAroundThePivot) {
   }
 }
 
+// Turned upside down, the picture's top row (v = 0) is at the bottom of its rectangle.
+TEST(SpriteRenderer, FlippedVerticallyShowsItsTopRowAtTheBottom) {
+  for (bool flipY : {false, true}) {
+    SCOPED_TRACE(flipY);
+    UiWorld ui;
+    TextureInfo picture{"cha", {}, 40, 20};
+    auto* sprite = ui.world().CreateObject("grandma")->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite{&picture, {}};
+    sprite->flipY = flipY;
+
+    DrawList list = ui.Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    for (const DrawVertex& v : list.items[0].vertices)
+      EXPECT_FLOAT_EQ(v.uv.y, (v.position.y < 0) == flipY ? 0 : 1) << v.position.y;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -212,6 +212,64 @@ TEST_F(WorldTest, EnableAndDisableFollowTheActivityOfObjectsAndTheirParents) {
   EXPECT_EQ(b->awake, 1);
 }
 
+// Components with only one of Update and LateUpdate get that one every frame (the world stops
+// calling the empty ones of the others).
+TEST_F(WorldTest, ComponentsWithOnlyAnUpdateOrOnlyALateUpdateGetItEveryFrame) {
+  struct UpdateOnly : Behaviour<UpdateOnly> {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  struct LateUpdateOnly : Behaviour<LateUpdateOnly> {
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+  };
+  struct Neither : Behaviour<Neither> {};
+  GameObject* o = world_.CreateObject("o");
+  o->AddComponent<Neither>();
+  auto* early = o->AddComponent<UpdateOnly>();
+  auto* late = o->AddComponent<LateUpdateOnly>();
+  Run(3);
+  world_.CreateObject("later")->AddComponent<Neither>();  // the order is built again
+  Run(2);
+  EXPECT_EQ(early->updates, 5);
+  EXPECT_EQ(late->lateUpdates, 5);
+}
+
+// What an Update switches off is off for the rest of that frame: later in the scene order it
+// gets no Update and no LateUpdate.
+TEST_F(WorldTest, WhatAnUpdateSwitchesOffMissesTheRestOfTheFrame) {
+  GameObject* closed = world_.CreateObject("closed");
+  closed->SetActive(false);
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* parent, LifecycleProbe* later)> act;
+  };
+  const Case cases[] = {
+      {"parent off", [](GameObject* parent, LifecycleProbe*) { parent->SetActive(false); }},
+      {"component off", [](GameObject*, LifecycleProbe* later) { later->SetEnabled(false); }},
+      {"moved under an inactive object",
+       [&](GameObject*, LifecycleProbe* later) { later->gameObject()->SetParent(closed); }},
+      {"destroyed at once",
+       [&](GameObject*, LifecycleProbe* later) { world_.DestroyImmediate(later->gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> journal;
+    GameObject* parent = world_.CreateObject("parent");
+    auto* first = parent->AddComponent<LifecycleProbe>();
+    auto* later = world_.CreateObject("later", parent)->AddComponent<LifecycleProbe>(&journal);
+    Run(1);
+    journal.clear();
+    first->onUpdate = [&] {
+      c.act(parent, later);
+      first->onUpdate = nullptr;
+    };
+    Run(1);
+    EXPECT_THAT(journal, ::testing::Not(::testing::Contains("later.Update")));
+    EXPECT_THAT(journal, ::testing::Not(::testing::Contains("later.LateUpdate")));
+  }
+}
+
 TEST_F(WorldTest, ComponentsOfAnObjectMadeInactiveWakeWhenItIsActivated) {
   GameObject* panel = world_.CreateObject("panel");
   panel->SetActive(false);

@@ -86,7 +86,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Draw(DrawContext& context) const {
-  Affine space = worldSpace ? Affine{} : gameObject()->LocalToWorld();
+  Affine space = worldSpace ? Affine{} : context.toWorld;
   Vec2 pixels = sprite.pixelSize();
   float heightPerWidth = pixels.x > 0 ? pixels.y / pixels.x : 1;
   for (const Particle& p : particles_) {
@@ -95,9 +95,9 @@ void ParticleSystem::Draw(DrawContext& context) const {
     Color color = startColor;
     color.a = Lerp(startColor.a, endAlpha, t);
     Rect quad{-size / 2, -size * heightPerWidth / 2, size, size * heightPerWidth};
-    SpriteMesh mesh(sprite, quad, color, space * Affine::Make(p.position, p.rotation, {1, 1}));
+    Affine toWorld = space * Affine::Make(p.position, p.rotation, {1, 1});
+    SpriteMesh mesh(context, sprite, quad, color, toWorld);
     mesh.AddRect(quad);
-    mesh.Emit(context);
   }
 }
 

@@ -7,9 +7,12 @@ namespace {
 
 template <class Allows>
 bool AllGroupsAbove(const GameObject& object, Allows allows) {
+  // A group is a renderer: only those are asked (buttons ask every frame).
   for (const GameObject* o = &object; o; o = o->parent())
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>())
-      if (group->enabled() && !allows(*group)) return false;
+    for (const Renderer* r : o->renderers()) {
+      auto* group = dynamic_cast<const CanvasGroup*>(r);
+      if (group && group->enabled() && !allows(*group)) return false;
+    }
   return true;
 }
 

@@ -53,8 +53,14 @@ Rect Image::DrawnRect() const {
 }
 
 void Image::Draw(DrawContext& context) const {
+  const GameObject& o = *gameObject();
+  Drawn now{context.toWorld, fillAmount,     DrawColor(), context.alpha, activeSprite(),
+            o.size,          o.pivot,        type,        fillMethod,    fillOrigin,
+            fillClockwise,   preserveAspect, fillCenter,  border};
+  if (drawn_.Repeat(context, now)) return;
+  size_t itemsBefore = context.list.items.size();
   Rect r = DrawnRect();
-  SpriteMesh mesh(activeSprite(), r, DrawColor(), gameObject()->LocalToWorld());
+  SpriteMesh mesh(context, activeSprite(), r, DrawColor(), context.toWorld);
   switch (type) {
     case Type::Simple:
       mesh.AddRect(r);
@@ -66,7 +72,7 @@ void Image::Draw(DrawContext& context) const {
       AddSliced(mesh, r);
       break;
   }
-  mesh.Emit(context);
+  drawn_.Keep(context, itemsBefore);
 }
 
 void Image::AddFill(SpriteMesh& mesh, Rect r, float amount) const {

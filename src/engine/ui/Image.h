@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Resources.h"
+#include "engine/ui/DrawMemory.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RendererBehaviour.h"
 
@@ -39,6 +40,7 @@ class Image : public RendererBehaviour<Image, Graphic> {
   // than two opposite borders together, both are shrunk in proportion to fit.
   struct Border {
     float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Border&) const = default;
   };
   Border border;
   // Sliced only: false leaves the middle empty, a frame around whatever shows through.
@@ -53,10 +55,29 @@ class Image : public RendererBehaviour<Image, Graphic> {
   void Draw(DrawContext& context) const override;
 
  private:
+  // What a drawing is made from (what changes most often first).
+  struct Drawn {
+    Affine toWorld;
+    float fillAmount;
+    Color color;
+    float alpha;
+    Sprite sprite;
+    Vec2 size, pivot;
+    Type type;
+    FillMethod fillMethod;
+    int fillOrigin;
+    bool fillClockwise;
+    bool preserveAspect;
+    bool fillCenter;
+    Border border;
+    bool operator==(const Drawn&) const = default;
+  };
   Rect DrawnRect() const;
   void AddFill(SpriteMesh& mesh, Rect r, float amount) const;
   void AddRadialFill(SpriteMesh& mesh, Rect r, float amount) const;
   void AddSliced(SpriteMesh& mesh, Rect r) const;
+
+  mutable DrawMemory<Drawn> drawn_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -8,13 +10,16 @@
 
 namespace engine {
 
-// The triangles of one sprite drawing. Points are given in the object's local units; `frame`
-// is the local rectangle the whole sprite covers, which decides the texture coordinates of
-// every point, so a partial shape (a fill) shows the matching part of the picture.
+// The triangles of one sprite drawing, one item of the context's list, made at the first
+// triangle (no item without any). Points are given in the object's local units; `frame` is the
+// local rectangle the whole sprite covers, which decides the texture coordinates of every
+// point, so a partial shape (a fill) shows the matching part of the picture.
 class SpriteMesh {
  public:
-  SpriteMesh(const Sprite& sprite, Rect frame, Color color, const Affine& toWorld);
+  SpriteMesh(DrawContext& context, const Sprite& sprite, Rect frame, Color color,
+             const Affine& toWorld);
 
+  // Mirror the picture within its frame; set them before adding shapes.
   bool flipX = false;
   bool flipY = false;
 
@@ -23,22 +28,26 @@ class SpriteMesh {
   // A rectangle that shows `part` of the sprite (in fractions of it, y up) wherever it lies:
   // the pieces of a nine-slice picture stretch their own part of the texture, not the frame's.
   void AddRect(Rect local, Rect part);
-  // Appends the triangles as one item of the list, in world units (nothing if there are none).
-  void Emit(DrawContext& context) const;
 
  private:
-  struct Point {
-    Vec2 local;
-    Vec2 part;  // fraction across the sprite, y up as the layout is
-  };
   Vec2 PartOfFrame(Vec2 local) const;
   Vec2 Uv(Vec2 part) const;
+  float U(float across) const;  // from the share across the sprite
+  float V(float up) const;      // from the share up it
+  std::vector<DrawVertex>& Vertices();
 
-  Sprite sprite_;
+  DrawContext& context_;
+  const TextureInfo* texture_;
   Rect frame_;
-  Color color_;
+  Color color_;  // with the context's alpha
   Affine toWorld_;
-  std::vector<Point> points_;
+  // Where the sprite lies in its texture, in pixels (texture coordinates without a texture
+  // size are the sprite's own fractions).
+  bool mapped_ = false;
+  Vec2 sourceOrigin_;
+  Vec2 sourceSize_;
+  Vec2 textureSize_;
+  std::optional<size_t> item_;  // where the item is in the list, once made
 };
 
 }  // namespace engine

@@ -12,14 +12,17 @@ void SpriteRenderer::SetSprite(std::string_view name) {
 
 void SpriteRenderer::Draw(DrawContext& context) const {
   if (!sprite.valid()) return;
-  Vec2 px = sprite.pixelSize();
   Vec2 pivot = gameObject()->pivot;
+  Drawn now{context.toWorld, sprite, color, context.alpha, pivot, flipX, flipY};
+  if (drawn_.Repeat(context, now)) return;
+  size_t itemsBefore = context.list.items.size();
+  Vec2 px = sprite.pixelSize();
   Rect frame{-pivot.x * px.x, -pivot.y * px.y, px.x, px.y};
-  SpriteMesh mesh(sprite, frame, color, gameObject()->LocalToWorld());
+  SpriteMesh mesh(context, sprite, frame, color, context.toWorld);
   mesh.flipX = flipX;
   mesh.flipY = flipY;
   mesh.AddRect(frame);
-  mesh.Emit(context);
+  drawn_.Keep(context, itemsBefore);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Resources.h"
+#include "engine/ui/DrawMemory.h"
 #include "engine/ui/RendererBehaviour.h"
 
 namespace engine {
@@ -21,6 +22,19 @@ class SpriteRenderer : public RendererBehaviour<SpriteRenderer> {
   void SetSprite(std::string_view name);
 
   void Draw(DrawContext& context) const override;
+
+ private:
+  // What a drawing is made from (what changes most often first).
+  struct Drawn {
+    Affine toWorld;
+    Sprite sprite;
+    Color color;
+    float alpha;
+    Vec2 pivot;
+    bool flipX, flipY;
+    bool operator==(const Drawn&) const = default;
+  };
+  mutable DrawMemory<Drawn> drawn_;
 };
 
 }  // namespace engine

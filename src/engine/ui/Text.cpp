@@ -53,7 +53,6 @@ void Text::Draw(DrawContext& context) const {
   float top = verticalAlignment == VerticalAlign::Top      ? r.y + r.h
               : verticalAlignment == VerticalAlign::Middle ? r.y + (r.h + block) / 2
                                                            : r.y + block;
-  Affine toWorld = o.LocalToWorld();
   Color c = DrawColor();
   c.a *= context.alpha;
   for (size_t i = 0; i < count; ++i) {
@@ -62,15 +61,13 @@ void Text::Draw(DrawContext& context) const {
     float x = alignment == HorizontalAlign::Left     ? r.x
               : alignment == HorizontalAlign::Center ? r.x + (r.w - line.width) / 2
                                                      : r.x + r.w - line.width;
-    DrawItem item;
-    item.kind = DrawItem::Kind::TextLine;
+    DrawItem& item = context.Add(DrawItem::Kind::TextLine);
     item.text = line.text;
     item.font = font;
     item.fontSize = fontSize;
-    item.textOrigin = toWorld.Apply({x, top - pitch * static_cast<float>(i)});
+    item.textOrigin = context.toWorld.Apply({x, top - pitch * static_cast<float>(i)});
     item.textScale = o.lossyScale().y;
     item.textColor = c;
-    context.Add(std::move(item));
   }
 }
 
