@@ -111,6 +111,8 @@ Vec2 SdlBackend::ToPixels(int x, int y) const {
 }
 
 std::vector<AppEvent> SdlBackend::PollEvents(engine::World& world) {
+  // The sound device opens once the first frame shows, so that the window need not wait for it.
+  if (framesDrawn_ > 0) audio_->Open();
   std::vector<AppEvent> events;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Translate(event, world, events);
