@@ -2,7 +2,8 @@
 """The desktop game beside a minimal SDL2 program (minimal_window), under one display.
 
 Prints, for each program, the median of RUNS runs of
-  - the time from exec to its first frame written as a screenshot (the game: its title screen), and
+  - the time from exec to its first frame shown in the window (the game: its title screen, as a
+    player starts it), and to that frame written as a screenshot, and
   - the CPU (user + system, all threads, from /proc) and resident memory while it draws:
     the game the busy diner of busy-diner.scn, the minimal program its 60 moving rectangles,
     both 30 frames a second.
@@ -47,11 +48,12 @@ def resident_mib(pid):
 
 
 class Program:
-    def __init__(self, name, first_frame, drawing, ready):
+    def __init__(self, name, first_frame, start, drawing, ready):
         self.name = name
         self.first_frame = first_frame  # argv that writes a screenshot to {png}, then exits
+        self.start = start  # argv that opens the window as a player starts it
         self.drawing = drawing  # argv that draws until SIGTERM
-        self.ready = ready  # (stream, text) that says the drawing has begun
+        self.ready = ready  # (stream, text) that says a frame has been shown
 
 
 def time_to_first_frame(program, folder):
@@ -72,8 +74,10 @@ def time_to_first_frame(program, folder):
     return shown
 
 
-def drawing_load(program, folder, seconds):
-    argv = [a.format(data=tempfile.mkdtemp(dir=folder)) for a in program.drawing]
+def start(program, argv, folder):
+    """Runs argv; returns the process, the event set once it has shown a frame, what it said
+    and the threads that listen to it."""
+    argv = [a.format(data=tempfile.mkdtemp(dir=folder)) for a in argv]
     p = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     ready = threading.Event()
     said = {"stdout": [], "stderr": []}
@@ -87,6 +91,31 @@ def drawing_load(program, folder, seconds):
     listeners = [threading.Thread(target=listen, args=(n, getattr(p, n))) for n in said]
     for t in listeners:
         t.start()
+    return p, ready, said, listeners
+
+
+def stop(program, p, said, listeners):
+    p.send_signal(signal.SIGTERM)
+    p.wait(30)
+    for t in listeners:
+        t.join()
+    if p.returncode != 0:
+        fail(f"{program.name} ended with status {p.returncode}:\n{''.join(said['stderr'])}")
+
+
+def time_to_shown(program, folder):
+    began = time.monotonic()
+    p, ready, said, listeners = start(program, program.start, folder)
+    if not ready.wait(120):
+        p.kill()
+        fail(f"{program.name} never showed a frame:\n{''.join(said['stderr'])}")
+    shown = time.monotonic() - began
+    stop(program, p, said, listeners)
+    return shown
+
+
+def drawing_load(program, folder, seconds):
+    p, ready, said, listeners = start(program, program.drawing, folder)
     if not ready.wait(120):
         p.kill()
         fail(f"{program.name} never began drawing:\n{''.join(said['stderr'])}")
@@ -95,12 +124,7 @@ def drawing_load(program, folder, seconds):
     time.sleep(seconds)
     cpu1, t1 = cpu_seconds(p.pid), time.monotonic()
     rss = resident_mib(p.pid)
-    p.send_signal(signal.SIGTERM)
-    p.wait(30)
-    for t in listeners:
-        t.join()
-    if p.returncode != 0:
-        fail(f"{program.name} ended with status {p.returncode}:\n{''.join(said['stderr'])}")
+    stop(program, p, said, listeners)
     return (cpu1 - cpu0) / (t1 - t0), rss, "".join(said["stdout"] + said["stderr"])
 
 
@@ -131,16 +155,19 @@ def main():
         if not os.access(binary, os.X_OK):
             fail(f"no {binary}: build first (cmake --build {o.build})")
     programs = [
-        Program("minimal", [minimal, "--screenshot", "{png}"], [minimal], ("stdout", "drawing")),
+        Program("minimal", [minimal, "--screenshot", "{png}"], [minimal], [minimal],
+                ("stdout", "drawing")),
         Program("game",
                 [diner, "--data-dir", "{data}", "--screenshot", "{png}", "--after", "0.03s"],
+                [diner, "--data-dir", "{data}"],
                 [diner, "--data-dir", "{data}", "--setup", os.path.join(HERE, "busy-diner.scn")],
-                ("stderr", "playing on in the window")),
+                ("stderr", "the window shows")),
     ]
-    results = {p.name: {"first": [], "cpu": [], "rss": []} for p in programs}
+    results = {p.name: {"shown": [], "first": [], "cpu": [], "rss": []} for p in programs}
     with tempfile.TemporaryDirectory(prefix="side-by-side-") as folder:
         for run in range(o.runs):
             for p in programs:
+                results[p.name]["shown"].append(time_to_shown(p, folder))
                 results[p.name]["first"].append(time_to_first_frame(p, folder))
             for p in programs:
                 cpu, rss, output = drawing_load(p, folder, o.seconds)
@@ -153,14 +180,16 @@ def main():
     load = os.getloadavg()[0]
     print(f"{o.runs} runs, {o.seconds:g} s of drawing each, load average {load:.1f} "
           f"on {os.cpu_count()} cores")
-    print(f"{'':8} {'first frame':>12} {'CPU':>8} {'resident':>10}")
+    print(f"{'':8} {'first frame':>12} {'screenshot':>12} {'CPU':>8} {'resident':>10}")
     for p in programs:
         r = results[p.name]
-        print(f"{p.name:8} {statistics.median(r['first']):10.3f} s "
+        print(f"{p.name:8} {statistics.median(r['shown']):10.3f} s "
+              f"{statistics.median(r['first']):10.3f} s "
               f"{100 * statistics.median(r['cpu']):6.1f} % {statistics.median(r['rss']):7.1f} MiB")
     g, m = results["game"], results["minimal"]
-    print(f"game / minimal: first frame x{statistics.median(g['first']) / statistics.median(m['first']):.2f}, "
-          f"CPU x{statistics.median(g['cpu']) / statistics.median(m['cpu']):.2f}, "
+    ratio = lambda key: statistics.median(g[key]) / statistics.median(m[key])
+    print(f"game / minimal: first frame x{ratio('shown'):.2f} (screenshot x{ratio('first'):.2f}), "
+          f"CPU x{ratio('cpu'):.2f}, "
           f"resident +{statistics.median(g['rss']) - statistics.median(m['rss']):.1f} MiB; "
           f"the game drew {100 * statistics.median(g['drawn']):.0f} % of its frames")
 

@@ -233,7 +233,7 @@ void SdlBackend::Present(engine::World& world) {
   }
   ShowCanvas();
   SDL_RenderPresent(renderer_.get());
-  ++framesDrawn_;
+  if (++framesDrawn_ == 1) engine::Log::Info("the window shows its first frame");
 }
 
 void SdlBackend::ShowCanvas() {
