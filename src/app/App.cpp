@@ -1,8 +1,9 @@
 #include "app/App.h"
 
-#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -120,6 +121,34 @@ sdl::SdlOptions WindowOptions(const Options& o, const engine::Settings& settings
   return w;
 }
 
+// Plays the --setup script, if any, in the window, and launches the app if the script has not.
+// The exit status of a script that stopped, or nothing.
+std::optional<int> PlaySetup(const Options& o, ScenarioRunner& runner, int& line) {
+  if (!o.setup.empty()) {
+    std::string error;
+    auto script = ReadScript(o.setup, &error);
+    if (!script) {
+      std::cerr << "diner: " << error << "\n";
+      return 2;
+    }
+    if (int status = runner.Run(*script, o.setup.string(), o.setup.parent_path())) return status;
+  }
+  if (!runner.session().running() && runner.RunLine("launch", line++) != 0) return 2;
+  return std::nullopt;
+}
+
+// Plays in the window until the app ends: 30 frames a second, each drawn if its picture
+// changed. `elapsed` hears of every frame's step before it runs.
+void PlayInWindow(Session& session, const std::function<void(float)>& elapsed) {
+  FramePacer pacer(FramePacer::Clock::now());
+  while (session.running()) {
+    float seconds = pacer.Begin(FramePacer::Clock::now());
+    if (elapsed) elapsed(seconds);
+    session.Frame(seconds, true);
+    std::this_thread::sleep_until(pacer.Next(FramePacer::Clock::now(), session.inBackground()));
+  }
+}
+
 int RunScreenshot(const Options& o, const std::filesystem::path& folder) {
   std::string error;
   engine::Settings probe;
@@ -132,16 +161,8 @@ int RunScreenshot(const Options& o, const std::filesystem::path& folder) {
   auto ro = RunnerOptions(o, *backend, folder);
   ro.settings = probe;
   ScenarioRunner runner(std::move(ro));
-  if (!o.setup.empty()) {
-    auto script = ReadScript(o.setup, &error);
-    if (!script) {
-      std::cerr << "diner: " << error << "\n";
-      return 2;
-    }
-    if (int status = runner.Run(*script, o.setup.string(), o.setup.parent_path())) return status;
-  }
   int line = 1 << 20;
-  if (!runner.session().running() && runner.RunLine("launch", line++) != 0) return 2;
+  if (auto status = PlaySetup(o, runner, line)) return *status;
   std::ostringstream after;
   after << "run " << std::fixed << o.after << "s";
   if (int status = runner.RunLine(after.str(), line++)) return status;
@@ -154,7 +175,22 @@ int RunScreenshot(const Options& o, const std::filesystem::path& folder) {
     std::cerr << "diner: " << error << "\n";
     return 1;
   }
-  std::cout << "wrote " << o.screenshot.string() << "\n";
+  // Said at once: whoever waits for the picture need not wait for the app to close.
+  std::cout << "wrote " << o.screenshot.string() << std::endl;
+  return 0;
+}
+
+// The window after a --setup script: play goes on from where the script left it, on the
+// script's clock, which from then on moves with real time.
+int RunWindowAfterSetup(const Options& o, const std::filesystem::path& folder,
+                        const engine::Settings& settings, engine::Backend& backend) {
+  auto ro = RunnerOptions(o, backend, folder);
+  ro.settings = settings;
+  ScenarioRunner runner(std::move(ro));
+  int line = 1 << 20;
+  if (auto status = PlaySetup(o, runner, line)) return *status;
+  engine::Log::Info("the setup " + o.setup.string() + " has run; playing on in the window");
+  PlayInWindow(runner.session(), [&](float seconds) { runner.AdvanceClock(seconds); });
   return 0;
 }
 
@@ -167,6 +203,7 @@ int RunWindow(const Options& o, const std::filesystem::path& folder) {
     std::cerr << "diner: " << error << "\n";
     return 1;
   }
+  if (!o.setup.empty()) return RunWindowAfterSetup(o, folder, settings, *backend);
   engine::Random seedSource(std::random_device{}());
   std::string deviceId = o.deviceId.value_or(
       engine::DeviceId::LoadOrCreate(folder, [&] { return seedSource.NextU32(); }));
@@ -181,26 +218,7 @@ int RunWindow(const Options& o, const std::filesystem::path& folder) {
   config.seed = o.seed.value_or(seedSource.NextU32());
   Session session(config);
   session.Launch();
-
-  using Clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::microseconds(1'000'000 / 30);
-  FramePacer pacer(settings.GetFloat("idleFps", 10));
-  auto last = Clock::now();
-  auto next = last;
-  while (session.running()) {
-    auto now = Clock::now();
-    float seconds = std::chrono::duration<float>(now - last).count();
-    last = now;
-    // The pointer as the last frame left it: a touch is seen one frame late, which no one sees.
-    engine::World* world = session.world();
-    bool touched = world && (world->input().GetPointer() || world->input().GetPointerUp() ||
-                             world->input().pointerMoved());
-    session.Frame(seconds, pacer.Frame(seconds, touched));
-    // 30 frames a second; in the background only the window's events are looked at.
-    next += session.inBackground() ? frame * 6 : frame;
-    if (next < Clock::now()) next = Clock::now();
-    std::this_thread::sleep_until(next);
-  }
+  PlayInWindow(session, {});
   return 0;
 }
 

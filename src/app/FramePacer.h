@@ -1,23 +1,26 @@
 #pragma once
 
-// Decides which frames the desktop window draws. Running a frame is cheap; drawing one is not
-// (the window system and the renderer fill the whole window each time). While the player
-// touches the screen, and for a moment after, every frame is drawn, so taps, drags and what
-// they set off look smooth; otherwise the diner, whose people walk and eat slowly, is drawn
-// `idleFps` times a second. Frames that look like the last one are skipped by the backend
-// anyway.
+#include <chrono>
+
+// Keeps the desktop window's frames 30 a second. Every frame steps the game by the real time
+// since the one before, so the game keeps time whatever the drawing costs: a frame that ran late
+// steps that much more, and the frames after it keep to the same beat instead of drifting. While
+// the window is minimised only its events are looked at, a few times a second. Whether a frame
+// is drawn is the backend's business: it draws every one whose picture changed.
 class FramePacer {
  public:
-  static constexpr float kActiveSeconds = 1.5f;
+  using Clock = std::chrono::steady_clock;
+  static constexpr int kFramesPerSecond = 30;
+  static constexpr int kBackgroundFramesPerSecond = 5;
 
-  explicit FramePacer(float idleFps) : idleSpacing_(idleFps > 0 ? 1 / idleFps : 0) {}
+  explicit FramePacer(Clock::time_point start) : last_(start), due_(start) {}
 
-  // One frame of `seconds`; `touched`: the pointer was down, moved or released in it.
-  // True when this frame is to be drawn.
-  bool Frame(float seconds, bool touched);
+  // A frame begins at `now`: the seconds it steps the game by.
+  float Begin(Clock::time_point now);
+  // The frame that began last is done: when the next one is due.
+  Clock::time_point Next(Clock::time_point now, bool inBackground);
 
  private:
-  float idleSpacing_;
-  float sinceTouch_ = kActiveSeconds;  // the first frames after the start are idle ones
-  float sinceDrawn_ = 1e9f;            // so the very first frame is drawn
+  Clock::time_point last_;  // when the last frame began
+  Clock::time_point due_;   // when the last frame was due
 };

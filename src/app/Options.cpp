@@ -16,7 +16,8 @@ Starts the game in a window. Options:
                            exit status 0 passed, 1 an expectation failed, 2 script error
   --screenshot FILE        play in the real window, then write a PNG of it to FILE
   --after DURATION         how long to play before the screenshot (e.g. 2.5s, 95m, 3h)
-  --setup FILE             script commands to run before the screenshot (setup, taps...)
+  --setup FILE             script commands to run first, in the window (setup, taps...): then
+                           the screenshot is taken, or play goes on from there
   --seed N                 seed of the randomness (scripts and screenshots; default 1)
   --clock YYYY-MM-DDTHH:MM:SS   simulated start time (default 2026-01-05T09:00:00)
   --device-id TEXT         device id to use instead of the stored one
@@ -105,9 +106,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
              std::nullopt;
     o.mode = Options::Mode::Screenshot;
   } else if (!o.script.empty()) {
+    if (!o.setup.empty())
+      return *error = "--setup goes with --screenshot or the window, not --script", std::nullopt;
     o.mode = Options::Mode::Script;
-  } else if (o.after > 0 || !o.setup.empty()) {
-    return *error = "--after and --setup go with --screenshot", std::nullopt;
   }
+  if (o.after > 0 && o.mode != Options::Mode::Screenshot)
+    return *error = "--after goes with --screenshot", std::nullopt;
   return o;
 }

@@ -47,6 +47,8 @@ class ScenarioRunner {
   Status RunLine(const std::string& line, int lineNumber);
 
   Session& session() { return session_; }
+  // Moves the simulated clock by real time, for play that goes on in the window after a setup.
+  void AdvanceClock(double seconds) { clock_.AdvanceSeconds(seconds); }
 
  private:
   using Args = std::vector<std::string>;

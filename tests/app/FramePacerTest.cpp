@@ -4,35 +4,40 @@
 
 namespace {
 
-constexpr float kFrame = 1 / 30.f;
+using Clock = FramePacer::Clock;
+using std::chrono::milliseconds;
 
-// How many of `frames` frames are drawn, the pointer touched on those for which `touched` says so.
-template <class Touched>
-int Drawn(FramePacer& pacer, int frames, Touched touched) {
-  int drawn = 0;
-  for (int f = 0; f < frames; ++f) drawn += pacer.Frame(kFrame, touched(f));
-  return drawn;
-}
-
-TEST(FramePacer, DrawsEveryFrameWhileTouchedAndTheIdleRateOtherwise) {
-  struct Case {
-    float idleFps;
-    int touchedFrames;  // the first ones of 90
-    int drawn;
-  };
-  for (Case c : {Case{10, 0, 30}, Case{15, 0, 45}, Case{0, 0, 90},
-                 // touched for 1 s, drawn fully until 1.5 s after the last touch, then idle
-                 Case{10, 30, 30 + 45 + 5}}) {
-    SCOPED_TRACE(std::to_string(c.idleFps) + " fps, touched " + std::to_string(c.touchedFrames));
-    FramePacer pacer(c.idleFps);
-    EXPECT_EQ(Drawn(pacer, 90, [&](int f) { return f < c.touchedFrames; }), c.drawn);
+TEST(FramePacer, StepsTheGameByTheRealTimeWhateverAFrameCost) {
+  // Frames that take 5 ms, 40 ms (late) and 0 ms of work: the steps add up to the time that
+  // passed, so the game keeps its rate however the drawing went.
+  Clock::time_point now{};
+  FramePacer pacer(now);
+  float stepped = 0;
+  for (int work : {5, 40, 0, 5, 5, 120, 5}) {
+    stepped += pacer.Begin(now);
+    now += milliseconds(work);
+    Clock::time_point next = pacer.Next(now, false);
+    EXPECT_GE(next, now);
+    now = next;
   }
+  stepped += pacer.Begin(now);
+  EXPECT_NEAR(stepped, std::chrono::duration<float>(now - Clock::time_point{}).count(), 1e-4);
 }
 
-TEST(FramePacer, TheFirstFrameIsDrawn) {
-  FramePacer pacer(10);
-  EXPECT_TRUE(pacer.Frame(kFrame, false));
-  EXPECT_FALSE(pacer.Frame(kFrame, false));
+TEST(FramePacer, KeepsToThirtyFramesASecondAndFewInTheBackground) {
+  Clock::time_point start{};
+  FramePacer pacer(start);
+  Clock::time_point now = start;
+  for (int f = 0; f < 30; ++f) {
+    pacer.Begin(now);
+    now = pacer.Next(now + milliseconds(2), false);
+  }
+  EXPECT_NEAR(std::chrono::duration<double>(now - start).count(), 1.0, 1e-6);
+  // A frame late by more than a beat starts the beat anew rather than rushing the next ones.
+  pacer.Begin(now);
+  Clock::time_point late = now + milliseconds(100);
+  EXPECT_EQ(pacer.Next(late, false), late);
+  EXPECT_EQ(pacer.Next(late, true) - late, milliseconds(200));
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ TEST(Options, PicksTheMode) {
   ASSERT_TRUE(shot) << error;
   EXPECT_EQ(shot->mode, Options::Mode::Screenshot);
   EXPECT_DOUBLE_EQ(shot->after, 2.5);
+
+  // A setup alone opens the window at the state it leads to.
+  auto setUp = ParseOptions({"--setup", "busy.scn"}, &error);
+  ASSERT_TRUE(setUp) << error;
+  EXPECT_EQ(setUp->mode, Options::Mode::Play);
+  EXPECT_EQ(setUp->setup, "busy.scn");
 }
 
 TEST(Options, ExplainsMistakes) {
@@ -33,7 +39,8 @@ TEST(Options, ExplainsMistakes) {
         Case{{"--setting", "nothing"}, "NAME=VALUE"},
         Case{{"--screenshot", "a.png", "--after", "soon"}, "bad duration soon"},
         Case{{"--clock", "2026-02-30T10:00:00"}, "--clock"},
-        Case{{"--window", "10x10"}, "--window"}, Case{{"--after", "2s"}, "go with --screenshot"},
+        Case{{"--window", "10x10"}, "--window"}, Case{{"--after", "2s"}, "goes with --screenshot"},
+        Case{{"--script", "a", "--setup", "b"}, "not --script"},
         Case{{"--script", "a", "--screenshot", "b.png"}, "do not go together"}}) {
     std::string error;
     EXPECT_FALSE(ParseOptions(c.args, &error));

@@ -50,6 +50,7 @@ TEST(SdlAudio, ClipsPlayOnTheirChannelsAndTheSpecialOneStops) {
   engine::TempFolder folder;
   WriteQuietWav(folder / "quiet.wav");
   SdlAudio audio;
+  audio.Open();
   ASSERT_TRUE(audio.deviceOpen());
 
   audio.PlayEffect(3, folder / "quiet.wav", 0.5f);
@@ -62,11 +63,30 @@ TEST(SdlAudio, ClipsPlayOnTheirChannelsAndTheSpecialOneStops) {
   EXPECT_EQ(Mix_Playing(3), 1);
 }
 
+TEST(SdlAudio, TheMusicAskedForBeforeTheDeviceOpensStartsWithIt) {
+  UseDummyDrivers();
+  engine::TempFolder folder;
+  WriteQuietWav(folder / "quiet.wav");
+  SdlAudio audio;
+  audio.PlayMusic(folder / "quiet.wav", true, 1);
+  audio.SetMusicVolume(0.5f);
+  audio.PlaySpecial(folder / "quiet.wav", true, 1);
+  audio.StopSpecial();
+  audio.PlayEffect(3, folder / "quiet.wav", 1);
+  audio.Open();
+  ASSERT_TRUE(audio.deviceOpen());
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_Playing(SdlAudio::kSpecialChannel), 0);  // stopped before the device opened
+  EXPECT_EQ(Mix_Playing(3), 0);                          // an effect is not played late
+}
+
 TEST(SdlAudio, MissingOrBrokenClipsAreReportedOnceAndSkipped) {
   UseDummyDrivers();
   engine::TempFolder folder;
   std::ofstream(folder / "broken.wav") << "RIFF but not really";
   SdlAudio audio;
+  audio.Open();
   ASSERT_TRUE(audio.deviceOpen());
   LogCapture log;
   for (int i = 0; i < 2; ++i) {
@@ -89,6 +109,7 @@ TEST(SdlAudio, WithoutASoundDeviceItSaysSoOnceAndPlaysNothing) {
   LogCapture log;
   {
     SdlAudio audio;
+    audio.Open();
     EXPECT_FALSE(audio.deviceOpen());
     audio.PlayMusic(folder / "quiet.wav", true, 1);
     audio.PlayEffect(2, folder / "quiet.wav", 1);

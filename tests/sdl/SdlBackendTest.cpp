@@ -100,6 +100,26 @@ TEST_F(SdlBackendTest, DrawsTheLayoutInsideTheViewportAndClipsToMasks) {
   EXPECT_EQ(PixelOf(shot, 300, 142), (Rgb{40, 40, 200}));  // inside the mask
 }
 
+TEST_F(SdlBackendTest, DrawsAChangedPictureAgainAndSkipsAnIdenticalOne) {
+  Open(284, 504);
+  AddCamera({0, 0, 1, 1}, Color::Rgb(250, 230, 200));
+  engine::Image* still = AddBox(nullptr, {100, 100}, Color::Rgb(40, 200, 40));
+  still->gameObject()->localPosition = {-200, 300, 0};
+  engine::Image* moving = AddBox(nullptr, {100, 100}, Color::Rgb(40, 40, 200));
+  backend_->Present(*world_);
+  backend_->Present(*world_);
+  EXPECT_EQ(backend_->framesDrawn(), 1);
+
+  // Only where the box was and is now is drawn again: the picture is what a whole redraw makes.
+  moving->gameObject()->localPosition = {200, -300, 0};
+  auto shot = Shot();
+  EXPECT_EQ(backend_->framesDrawn(), 2);
+  EXPECT_EQ(backend_->framesOffered(), 3);
+  EXPECT_EQ(PixelOf(shot, 142, 252), (Rgb{250, 230, 200}));  // where it was
+  EXPECT_EQ(PixelOf(shot, 231, 385), (Rgb{40, 40, 200}));    // where it is
+  EXPECT_EQ(PixelOf(shot, 53, 119), (Rgb{40, 200, 40}));     // the box that stayed
+}
+
 TEST_F(SdlBackendTest, AMissingPictureIsDrawnAsNothingAndReportedOnce) {
   Open(284, 504);
   AddCamera({0, 0, 1, 1}, Color::Rgb(250, 230, 200));

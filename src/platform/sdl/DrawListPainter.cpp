@@ -33,19 +33,70 @@ void DrawListPainter::Paint(const engine::DrawList& list, const ViewMapping& vie
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipSet_ = false;
   ClearAround(ToSdl(view.viewport()), ToSdl(list.clearColor));
-  for (const DrawItem& item : list.items) {
-    SDL_Rect clip = ClipOf(item, view);
-    if (clip.w <= 0 || clip.h <= 0) continue;
-    if (item.kind == DrawItem::Kind::Triangles) {
-      AddTriangles(item, view, clip);
-    } else {
-      Flush();
-      DrawText(item, view, clip);
-    }
+  for (const DrawItem& item : list.items) Draw(item, view, ClipOf(item, view));
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipSet_ = false;
+}
+
+void DrawListPainter::Repaint(const engine::DrawList& list, const std::vector<SDL_Rect>& bounds,
+                              const ViewMapping& view, SDL_Rect area) {
+  // The background and the bars, as ClearAround leaves them, within the area only.
+  SDL_Rect viewport = ToSdl(view.viewport());
+  SDL_Color background = ToSdl(list.clearColor);
+  SetClip(area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_RenderFillRect(renderer_, &viewport);
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    if (!SDL_HasIntersection(&bounds[i], &area)) continue;
+    SDL_Rect clip = ClipOf(list.items[i], view);
+    if (SDL_IntersectRect(&clip, &area, &clip)) Draw(list.items[i], view, clip);
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipSet_ = false;
+}
+
+SDL_Rect DrawListPainter::Bounds(const DrawItem& item, const ViewMapping& view) {
+  SDL_Rect clip = ClipOf(item, view), bounds{};
+  if (clip.w <= 0 || clip.h <= 0) return {};
+  if (item.kind == DrawItem::Kind::TextLine) {
+    if (!TextOf(item, view, &bounds)) return {};
+  } else {
+    if (item.vertices.empty() || !Visible(item)) return {};
+    if (item.texture && !textures_.Get(*item.texture)) return {};
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    for (const engine::DrawVertex& v : item.vertices) {
+      engine::Vec2 at = view.ToPixels(v.position);
+      left = std::min(left, at.x), right = std::max(right, at.x);
+      top = std::min(top, at.y), bottom = std::max(bottom, at.y);
+    }
+    // A pixel is drawn when its centre is inside a triangle: one pixel of margin is plenty.
+    int x0 = static_cast<int>(std::floor(left)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
+    bounds = {x0, y0, static_cast<int>(std::ceil(right)) + 1 - x0,
+              static_cast<int>(std::ceil(bottom)) + 1 - y0};
+  }
+  SDL_Rect shown{};
+  return SDL_IntersectRect(&bounds, &clip, &shown) ? shown : SDL_Rect{};
+}
+
+void DrawListPainter::Draw(const DrawItem& item, const ViewMapping& view, SDL_Rect clip) {
+  if (clip.w <= 0 || clip.h <= 0) return;
+  if (item.kind == DrawItem::Kind::Triangles) {
+    AddTriangles(item, view, clip);
+  } else {
+    Flush();
+    DrawText(item, view, clip);
+  }
+}
+
+bool DrawListPainter::Visible(const DrawItem& item) {
+  for (const engine::DrawVertex& v : item.vertices)
+    if (v.color.a > 0) return true;
+  return false;
 }
 
 void DrawListPainter::ClearAround(SDL_Rect viewport, SDL_Color background) {
@@ -76,12 +127,9 @@ SDL_Rect DrawListPainter::ClipOf(const DrawItem& item, const ViewMapping& view) 
 }
 
 void DrawListPainter::AddTriangles(const DrawItem& item, const ViewMapping& view, SDL_Rect clip) {
-  bool visible = false, translucent = false;
-  for (const engine::DrawVertex& v : item.vertices) {
-    visible = visible || v.color.a > 0;
-    translucent = translucent || v.color.a < 1;
-  }
-  if (!visible) return;  // a catch area for taps, a faded-out element
+  if (!Visible(item)) return;  // a catch area for taps, a faded-out element
+  bool translucent = false;
+  for (const engine::DrawVertex& v : item.vertices) translucent = translucent || v.color.a < 1;
   SDL_Texture* texture = nullptr;
   if (item.texture) {
     texture = textures_.Get(*item.texture);
@@ -116,16 +164,24 @@ void DrawListPainter::Flush() {
   batchTranslucent_ = false;
 }
 
-void DrawListPainter::DrawText(const DrawItem& item, const ViewMapping& view, SDL_Rect clip) {
+const TextImage* DrawListPainter::TextOf(const DrawItem& item, const ViewMapping& view,
+                                         SDL_Rect* target) {
   // Letters are rendered at the size they take in the window, not scaled from the layout's
   // size, so they stay sharp in any window.
   int pixelSize =
       static_cast<int>(std::lround(item.fontSize * item.textScale / view.worldPerPixel()));
   const TextImage* image = texts_.Get(fonts_.FaceFor(item.font), pixelSize, item.text);
-  if (!image) return;
+  if (!image) return nullptr;
   engine::Vec2 at = view.ToPixels(item.textOrigin);
-  SDL_Rect target{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
-                  image->width, image->height};
+  *target = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), image->width,
+             image->height};
+  return image;
+}
+
+void DrawListPainter::DrawText(const DrawItem& item, const ViewMapping& view, SDL_Rect clip) {
+  SDL_Rect target;
+  const TextImage* image = TextOf(item, view, &target);
+  if (!image) return;
   SDL_Color color = ToSdl(item.textColor);
   SDL_SetTextureColorMod(image->texture.get(), color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(image->texture.get(), color.a);

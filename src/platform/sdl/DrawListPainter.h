@@ -21,11 +21,23 @@ class DrawListPainter {
   DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts);
 
   void Paint(const engine::DrawList& list, const ViewMapping& view);
+  // Draws again only the pixels of `area`: every item that reaches into it, clipped to it.
+  // `bounds` are the items' own (Bounds); the pixels come out as a full Paint draws them.
+  void Repaint(const engine::DrawList& list, const std::vector<SDL_Rect>& bounds,
+               const ViewMapping& view, SDL_Rect area);
+  // The pixels `item` may touch; empty when it shows nothing.
+  SDL_Rect Bounds(const engine::DrawItem& item, const ViewMapping& view);
 
  private:
   // The pixels an item may cover; empty when it is clipped away entirely.
   SDL_Rect ClipOf(const engine::DrawItem& item, const ViewMapping& view) const;
   void ClearAround(SDL_Rect viewport, SDL_Color background);
+  // Draws `item` within `clip`.
+  void Draw(const engine::DrawItem& item, const ViewMapping& view, SDL_Rect clip);
+  // The line of a text item and where it lands; null when it shows nothing.
+  const TextImage* TextOf(const engine::DrawItem& item, const ViewMapping& view, SDL_Rect* target);
+  // Whether any of the item's vertices shows.
+  static bool Visible(const engine::DrawItem& item);
   void AddTriangles(const engine::DrawItem& item, const ViewMapping& view, SDL_Rect clip);
   void DrawText(const engine::DrawItem& item, const ViewMapping& view, SDL_Rect clip);
   void Flush();

@@ -20,7 +20,9 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+void SdlAudio::Open() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Log::Info(std::string("no sound device (") + SDL_GetError() + "); playing no sound");
     return;
@@ -34,6 +36,11 @@ SdlAudio::SdlAudio() {
   }
   Mix_AllocateChannels(kEffectChannels + 1);
   open_ = true;
+  if (musicWaiting_) PlayMusic(musicWaiting_->clip, musicWaiting_->loop, musicWaiting_->volume);
+  if (specialWaiting_)
+    PlaySpecial(specialWaiting_->clip, specialWaiting_->loop, specialWaiting_->volume);
+  musicWaiting_.reset();
+  specialWaiting_.reset();
 }
 
 SdlAudio::~SdlAudio() {
@@ -49,6 +56,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::PlayMusic(const std::filesystem::path& clip, bool loop, float volume) {
+  if (!tried_) musicWaiting_ = Waiting{clip, loop, volume};
   if (!open_) return;
   if (clip != musicPath_ || !music_) {
     Mix_HaltMusic();
@@ -64,10 +72,12 @@ void SdlAudio::PlayMusic(const std::filesystem::path& clip, bool loop, float vol
 }
 
 void SdlAudio::StopMusic() {
+  musicWaiting_.reset();
   if (open_) Mix_HaltMusic();
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
+  if (musicWaiting_) musicWaiting_->volume = volume;
   if (open_) Mix_VolumeMusic(MixerVolume(volume));
 }
 
@@ -81,10 +91,12 @@ void SdlAudio::PlayEffect(int channel, const std::filesystem::path& clip, float 
 }
 
 void SdlAudio::PlaySpecial(const std::filesystem::path& clip, bool loop, float volume) {
+  if (!tried_ && loop) specialWaiting_ = Waiting{clip, loop, volume};
   Play(kSpecialChannel, clip, loop ? -1 : 0, volume);
 }
 
 void SdlAudio::StopSpecial() {
+  specialWaiting_.reset();
   if (open_) Mix_HaltChannel(kSpecialChannel);
 }
 

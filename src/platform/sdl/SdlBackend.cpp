@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "platform/sdl/ChangedAreas.h"
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlAudio.h"
@@ -62,6 +63,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   backend->measurer_ = std::make_unique<SdlTextMeasurer>(*backend->fonts_);
   backend->audio_ = std::make_unique<SdlAudio>();
   backend->painter_ = std::make_unique<DrawListPainter>(backend->renderer_.get(), *backend->fonts_);
+  backend->frameShape_ = std::make_unique<FrameShape>();
+  backend->nextShape_ = std::make_unique<FrameShape>();
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(backend->renderer_.get(), &info);
@@ -73,8 +76,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 }
 
 SdlBackend::~SdlBackend() {
+  if (framesOffered_ > 0)
+    engine::Log::Info("the window drew " + std::to_string(framesDrawn_) + " of " +
+                      std::to_string(framesOffered_) + " frames; the others showed nothing new");
   // Everything drawn or played goes before the renderer, window and fonts it belongs to.
   painter_.reset();
+  canvas_.reset();
   renderer_.reset();
   window_.reset();
   audio_.reset();
@@ -104,6 +111,8 @@ Vec2 SdlBackend::ToPixels(int x, int y) const {
 }
 
 std::vector<AppEvent> SdlBackend::PollEvents(engine::World& world) {
+  // The sound device opens once the first frame shows, so that the window need not wait for it.
+  if (framesDrawn_ > 0) audio_->Open();
   std::vector<AppEvent> events;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Translate(event, world, events);
@@ -127,6 +136,10 @@ void SdlBackend::Translate(const SDL_Event& event, engine::World& world,
       if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
           event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
         ComeToForeground(events);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      mustRedraw_ = true;  // the kept picture is lost
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       GoToBackground(events);
@@ -186,16 +199,69 @@ void SdlBackend::ComeToForeground(std::vector<AppEvent>& events) {
 }
 
 void SdlBackend::Present(engine::World& world) {
-  // A frame that looks exactly like the last one is not drawn again: an idle diner then costs
-  // next to nothing (drawing a full-screen picture is most of a frame's work).
+  // Only what changed since the last frame is drawn again, in a picture of our own that stays
+  // from frame to frame; a frame that looks exactly like the last one is not drawn at all. A
+  // moving diner then costs little and an idle one next to nothing.
+  ++framesOffered_;
   world.CollectDrawList(next_);
   ViewMapping view = ViewMapping::Of(world, OutputSize());
-  if (!mustRedraw_ && next_ == frame_ && view == frameView_) return;
+  nextShape_->list = &next_;
+  nextShape_->bounds.clear();
+  nextShape_->fingerprints.clear();
+  for (const engine::DrawItem& item : next_.items) {
+    nextShape_->bounds.push_back(painter_->Bounds(item, view));
+    nextShape_->fingerprints.push_back(ChangedAreas::Fingerprint(item));
+  }
+  frameShape_->list = &frame_;
+  bool whole = !KeepCanvas() || mustRedraw_ || !(view == frameView_) ||
+               !(next_.clearColor == frame_.clearColor);
+  std::vector<SDL_Rect> areas;
+  if (!whole) {
+    areas = ChangedAreas::Between(*frameShape_, *nextShape_);
+    if (areas.empty()) return;
+  }
   std::swap(frame_, next_);
+  std::swap(frameShape_, nextShape_);
+  frameShape_->list = &frame_;
   frameView_ = view;
   mustRedraw_ = false;
-  painter_->Paint(frame_, frameView_);
+  SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+  if (whole) {
+    painter_->Paint(frame_, frameView_);
+  } else {
+    for (const SDL_Rect& area : areas) painter_->Repaint(frame_, frameShape_->bounds, view, area);
+  }
+  ShowCanvas();
   SDL_RenderPresent(renderer_.get());
+  if (++framesDrawn_ == 1) engine::Log::Info("the window shows its first frame");
+}
+
+void SdlBackend::ShowCanvas() {
+  if (!canvas_) return;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
+}
+
+bool SdlBackend::KeepCanvas() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  if (canvas_ && width == canvasWidth_ && height == canvasHeight_) return true;
+  canvas_.reset();
+  canvasWidth_ = width;
+  canvasHeight_ = height;
+  if (SDL_RenderTargetSupported(renderer_.get()))
+    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, width, height));
+  if (canvas_) {
+    // Copied onto the window pixel for pixel, as it is.
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+  } else if (!canvasMissing_) {
+    canvasMissing_ = true;
+    engine::Log::Info(std::string("no picture of our own to keep (") + SDL_GetError() +
+                      "): every changed frame is drawn whole");
+  }
+  return false;
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* error) {
@@ -203,8 +269,12 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* 
     if (error) *error = "cannot save the screenshot " + file.string() + ": " + reason;
     return false;
   };
-  // After presenting, what the back buffer holds is undefined: draw the frame again to read it.
-  painter_->Paint(frame_, frameView_);
+  // After presenting, what the back buffer holds is undefined: the kept picture is shown again
+  // (or without one, the frame drawn again) to read it.
+  if (canvas_)
+    ShowCanvas();
+  else
+    painter_->Paint(frame_, frameView_);
   Vec2 size = OutputSize();
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(
       0, static_cast<int>(size.x), static_cast<int>(size.y), 24, SDL_PIXELFORMAT_RGB24));

@@ -17,6 +17,7 @@ union SDL_Event;
 namespace sdl {
 
 class DrawListPainter;
+struct FrameShape;
 class FontLibrary;
 class SdlAudio;
 class SdlTextMeasurer;
@@ -39,6 +40,9 @@ class SdlBackend : public engine::Backend {
   // Writes the frame last presented (while its world still exists) as a PNG.
   bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
   bool interactive() const override { return !hidden_; }
+  // Frames handed to Present, and those of them that were drawn (their picture had changed).
+  int framesOffered() const { return framesOffered_; }
+  int framesDrawn() const { return framesDrawn_; }
 
  private:
   SdlBackend() = default;
@@ -50,6 +54,11 @@ class SdlBackend : public engine::Backend {
                  std::vector<engine::AppEvent>& events);
   void GoToBackground(std::vector<engine::AppEvent>& events);
   void ComeToForeground(std::vector<engine::AppEvent>& events);
+  // Makes the kept picture fit the window; false when what it holds cannot be used (it is new,
+  // or there is none and frames are drawn straight on the window).
+  bool KeepCanvas();
+  // Copies the kept picture onto the window.
+  void ShowCanvas();
 
   bool videoStarted_ = false;
   bool hidden_ = false;
@@ -62,7 +71,14 @@ class SdlBackend : public engine::Backend {
 
   engine::DrawList frame_;  // the last presented frame, kept for screenshots
   engine::DrawList next_;   // the frame being collected, compared with the last
+  // Their items' pixels and fingerprints.
+  std::unique_ptr<FrameShape> frameShape_, nextShape_;
+  SdlPtr<SDL_Texture> canvas_;  // the picture shown, kept between frames
+  int canvasWidth_ = 0, canvasHeight_ = 0;
+  bool canvasMissing_ = false;
   bool mustRedraw_ = true;
+  int framesOffered_ = 0;
+  int framesDrawn_ = 0;
   ViewMapping frameView_{{}, {}, 1};
   bool inBackground_ = false;
   bool fingerDown_ = false;
