@@ -23,6 +23,8 @@
 // builds it: the eventDataManager object, the conversation player and its templates.
 class StoryWorld : public CoreWorld {
  protected:
+  static constexpr int kMain = eventDataManager::mainStoryID;
+
   StoryWorld() {
     namespace fs = std::filesystem;
     fs::create_directories(data_.Path() / "data");
