@@ -6,11 +6,17 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 
-// A component that owns a text label and shows what the message "SetText" brings.
+// The message that sets a label's text, answered by every TextSetter and by the conversation's
+// balloons; a plain name beside the template, so that senders need not name a component.
+namespace textSetter {
+inline constexpr const char* kSetText = "SetText";
+}
+
+// A component that owns a text label and shows what the message textSetter::kSetText brings.
 template <class Derived>
 class TextSetter : public engine::Behaviour<Derived> {
  public:
-  static constexpr const char* kSetText = "SetText";
+  static constexpr const char* kSetText = textSetter::kSetText;
 
   void SetText(const std::string& text) {
     if (auto* label = this->gameObject()->template GetComponent<engine::Text>()) label->text = text;

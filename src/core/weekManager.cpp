@@ -9,6 +9,7 @@
 #include "core/ClassWide.h"
 #include "core/ExecManager.h"
 #include "core/PreferenceStore.h"
+#include "core/TextSetter.h"
 #include "core/TextTable.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
@@ -74,7 +75,7 @@ void weekManager::Update() {
   if (!task || !nextDayTimeText) return;
   double seconds = std::clamp(std::trunc(task->GetTime(0) - task->GetElapseSec()), 0.0, 359999.0);
   auto left = static_cast<int>(seconds);
-  nextDayTimeText->SendMessage("SetText", Countdown(left));
+  nextDayTimeText->SendMessage(textSetter::kSetText, Countdown(left));
 }
 
 void weekManager::NextDays(int days, bool inPlay) {
@@ -115,7 +116,7 @@ void weekManager::AnnounceDay() {
 
 void weekManager::ShowDay() {
   if (engine::GameObject* label = world().Find(kDayText))
-    label->SendMessage("SetText", weekString[static_cast<size_t>(nowDay)]);
+    label->SendMessage(textSetter::kSetText, weekString[static_cast<size_t>(nowDay)]);
 }
 
 void weekManager::Save() { PreferenceStore::Of(world()).SetString(kKey, DayName(nowDay)); }

@@ -12,6 +12,7 @@
 #include "core/weekManager.h"
 #include "customers/StoryProgress.h"
 #include "customers/bachan.h"
+#include "customers/door.h"
 #include "customers/eatTimer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr const char* kEntryB = "customerEntryB";
 constexpr int kAllDays = static_cast<int>(weekManager::DAY::ALL);
 constexpr float kFeverRequestTime = 0.25f;
 constexpr float kRequestTimeMin = 3;
@@ -148,7 +148,7 @@ void baseCustomer::StartArrival(int day, bool background) {
     if (!background) {
       entrySide = ENTRYSIDE::SIDEB;
       gameObject()->SetPosition(ObjectPosition(kEntryB));
-      SendDoor("Open");
+      SendDoor(door::kOpen);
     }
   }
   roster->InitParam(param->ID, param);

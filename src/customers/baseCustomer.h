@@ -42,6 +42,9 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
   static constexpr int kIdle = 23;
   // Seats are the scene objects "goal1".."goal12".
   static constexpr const char* kGoal = "goal";
+  // Where a visit of each side comes in and goes out.
+  static constexpr const char* kEntryA = "customerEntryA";
+  static constexpr const char* kEntryB = "customerEntryB";
 
   // Names this visit uses to find and tell other objects.
   static constexpr const char* kEatMessage = "Eat";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/gameManager.h"
+#include "customers/door.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-constexpr const char* kDoorA = "BG_02";
-constexpr const char* kDoorB = "BG_04";
-constexpr const char* kEntryA = "customerEntryA";
-constexpr const char* kEntryB = "customerEntryB";
 constexpr float kLongLeg = 2.5f;
 constexpr float kShortLeg = 1.25f;
 constexpr float kCloseDoorDelay = 0.8f;
@@ -90,7 +87,7 @@ void baseCustomer::EnterStep() {
   float dt = world().time().deltaTime;
   if (closeDoorIn_ >= 0) {
     closeDoorIn_ -= dt;
-    if (closeDoorIn_ < 0) SendDoor("Close");
+    if (closeDoorIn_ < 0) SendDoor(door::kClose);
   }
   if (!enterLeg_) return;
   EnterWalk& leg = *enterLeg_;
@@ -176,7 +173,7 @@ void baseCustomer::OutStep() {
       break;
     case 4:
       if (tatami)
-        SendDoor("Open");
+        SendDoor(door::kOpen);
       else
         OutThirdLeg();
       outState = 5;
@@ -194,7 +191,7 @@ void baseCustomer::OutStep() {
         WalkToGoal();
         ExitChecks();
       } else {
-        SendDoor("Open");
+        SendDoor(door::kOpen);
         outState = 7;
       }
       break;
@@ -236,7 +233,7 @@ void baseCustomer::ExitChecks() {
   float d = Distance2D(gameObject()->localPosition, goalPosition);
   if (d < kCloseTheDoor && !isClose) {
     if (placeIndex >= kFirstTatamiPlace) entrySide = ENTRYSIDE::SIDEA;
-    SendDoor("Close");
+    SendDoor(door::kClose);
     isClose = true;
   }
   if (d < kArrived) Remove();
@@ -294,8 +291,8 @@ void baseCustomer::OutFourthLeg() {
 }
 
 void baseCustomer::SendDoor(const char* message) const {
-  const char* door = entrySide == ENTRYSIDE::SIDEB ? kDoorB : kDoorA;
-  if (engine::GameObject* object = world().Find(door)) object->SendMessage(message);
+  const char* name = entrySide == ENTRYSIDE::SIDEB ? door::kSideB : door::kSideA;
+  if (engine::GameObject* object = world().Find(name)) object->SendMessage(message);
 }
 
 bool baseCustomer::OffScreen() const {

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "food/counterTables.h"
+#include "food/foodStockList.h"
 
 namespace engine {
 class CloneMap;
@@ -21,7 +22,8 @@ class foodWindow : public engine::Behaviour<foodWindow> {
   static constexpr const char* kObjectName = "foodWindow";
   static constexpr const char* kIsFirstCompCreate = "isFirstCompCreate";
   // Messages other objects send to "foodWindow".
-  static constexpr const char* kReset = "Reset";
+  // The name the stock items answer too: to the window it means its dish list starts over.
+  static constexpr const char* kReset = ::foodStockList::kReset;
   static constexpr const char* kSetFoodStockImage = "SetFoodStockImage";
   static constexpr const char* kFirstCreateComp = "FirstCreateComp";
   static constexpr const char* kCreateCompButton = "CreateCompButton";

@@ -81,10 +81,10 @@ void infoBoardMove::Move(float deltaTime, bool storyStop) {
 
 void infoBoardMove::PlayJingle() {
   std::string_view name = gameObject()->name();
-  if (name == "addEventInfo(Clone)" || name == "NewCustomerInfo(Clone)")
+  if (name == kAddEventClone || name == kNewCustomerClone)
     PlaySE(world(), SoundManager::SE::JIN_TALK_NEW);
-  else if (name == "addFoodInfo(Clone)")
+  else if (name == kAddFoodClone)
     PlaySE(world(), SoundManager::SE::JIN_FOOD_NEW);
-  else if (name == "levelUpInfo(Clone)")
+  else if (name == kLevelUpClone)
     PlaySE(world(), SoundManager::SE::JIN_SHOP_LVUP);
 }

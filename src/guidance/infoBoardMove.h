@@ -21,6 +21,11 @@ class infoBoardMove : public engine::Behaviour<infoBoardMove> {
   static constexpr float waitTime = 0.6f;   // rest at the resting place
   static constexpr float kArrived = 10;     // distance that counts as arrived
   static constexpr float kFadeSpeed = 3;    // alpha lost per second while leaving
+  // The banners' copies of the notice templates, by which each knows its jingle.
+  static constexpr const char* kLevelUpClone = "levelUpInfo(Clone)";
+  static constexpr const char* kAddFoodClone = "addFoodInfo(Clone)";
+  static constexpr const char* kAddEventClone = "addEventInfo(Clone)";
+  static constexpr const char* kNewCustomerClone = "NewCustomerInfo(Clone)";
 
   // Configured values.
   engine::Vec2 goalPosition1;         // resting place

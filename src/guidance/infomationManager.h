@@ -50,10 +50,11 @@ class infomationManager : public engine::Behaviour<infomationManager> {
   static constexpr float kFirstWait = 1;
 
   // Configured templates.
-  engine::Ref<engine::GameObject> levelUpWindow;     // copies: "levelUpInfo(Clone)"
-  engine::Ref<engine::GameObject> addFoodWindow;     // "addFoodInfo(Clone)"
-  engine::Ref<engine::GameObject> addEventWindow;    // "addEventInfo(Clone)"
-  engine::Ref<engine::GameObject> NewCutomerWindow;  // "NewCustomerInfo(Clone)"
+  // Banner templates; their copies' names are infoBoardMove's (kLevelUpClone and so on).
+  engine::Ref<engine::GameObject> levelUpWindow;
+  engine::Ref<engine::GameObject> addFoodWindow;
+  engine::Ref<engine::GameObject> addEventWindow;
+  engine::Ref<engine::GameObject> NewCutomerWindow;
   engine::Ref<engine::GameObject> noMoneyInfo, noLifeInfo, noSpaceInfo;
   engine::Ref<engine::GameObject> errorInfo;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextSetter.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/PointerHandlers.h"
@@ -32,7 +33,7 @@ class EventManager : public engine::Behaviour<EventManager>,
  public:
   static constexpr const char* kCloneName = screenNames::kConversation;
   static constexpr const char* kColumn = "messageWindow";
-  static constexpr const char* kSetText = "SetText";
+  static constexpr const char* kSetText = textSetter::kSetText;
   static constexpr const char* kSetWindow = "SetWindow";
   // Talkers with a part of their own; any other text is the customer who owns the script.
   static constexpr const char* kBachan = "婆";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/TextSetter.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneConfig.h"
@@ -29,7 +30,7 @@ void messageFace::Configure(engine::Config& config, engine::SceneLinks& links) {
 void messageFace::RemapReferences(const engine::CloneMap& map) { map.Remap(text); }
 
 void messageFace::RegisterMessages(engine::MessageTable& table) {
-  table.OnString("SetText", [this](const std::string& msg) { SetText(msg); });
+  table.OnString(textSetter::kSetText, [this](const std::string& msg) { SetText(msg); });
   table.OnString("SetWindow", [this](const std::string& msg) { SetWindow(msg); });
 }
 

@@ -21,6 +21,12 @@ class LogCapture {
 
   // Info, warning and error lines, oldest first.
   const std::vector<std::string>& Lines() const { return lines_; }
+  // How many of those lines contain `part`.
+  int Count(std::string_view part) const {
+    int n = 0;
+    for (const std::string& line : lines_) n += line.find(part) != std::string::npos;
+    return n;
+  }
   void Clear() { lines_.clear(); }
 
  private:

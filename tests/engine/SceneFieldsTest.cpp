@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WorldFixture.h"
 #include "engine/SceneFile.h"
-#include "engine/WallClock.h"
 #include "engine/World.h"
 
 namespace {
@@ -36,16 +36,9 @@ class Board : public engine::Behaviour<Board> {
   }
 };
 
-engine::Platform MakePlatform(engine::WallClock* clock) {
-  engine::Platform p;
-  p.clock = clock;
-  return p;
-}
-
-class SceneFieldsTest : public ::testing::Test {
+class SceneFieldsTest : public engine::WorldFixture {
  protected:
-  SceneFieldsTest()
-      : clock_(engine::ToTicks({2026, 1, 5, 9, 0, 0})), world_(MakePlatform(&clock_)) {
+  SceneFieldsTest() {
     types_.Add<Pin>("Pin");
     types_.Add<Board>("Board");
   }
@@ -59,8 +52,6 @@ class SceneFieldsTest : public ::testing::Test {
     return engine::BuildScene(world_, nlohmann::json::parse(json), types_, "scene.json", errors_);
   }
   Board* board() { return world_.Find("board")->GetComponent<Board>(); }
-  engine::SimulatedWallClock clock_;
-  engine::World world_;
   engine::ComponentTypes types_;
   std::vector<std::string> errors_;
 };

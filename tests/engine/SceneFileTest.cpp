@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/WallClock.h"
+#include "WorldFixture.h"
 #include "engine/World.h"
 
 namespace {
@@ -27,23 +27,13 @@ class Sign : public engine::Behaviour<Sign> {
   void Awake() override { awokeConfigured = count != 0; }
 };
 
-engine::Platform MakePlatform(engine::WallClock* clock) {
-  engine::Platform p;
-  p.clock = clock;
-  return p;
-}
-
-class SceneFileTest : public ::testing::Test {
+class SceneFileTest : public engine::WorldFixture {
  protected:
-  SceneFileTest() : clock_(engine::ToTicks({2026, 1, 5, 9, 0, 0})), world_(MakePlatform(&clock_)) {
-    types_.Add<Sign>("Sign");
-  }
+  SceneFileTest() { types_.Add<Sign>("Sign"); }
   bool Build(const char* json) {
     errors_.clear();
     return engine::BuildScene(world_, nlohmann::json::parse(json), types_, "scene.json", errors_);
   }
-  engine::SimulatedWallClock clock_;
-  engine::World world_;
   engine::ComponentTypes types_;
   std::vector<std::string> errors_;
 };

@@ -17,12 +17,6 @@ namespace {
 using engine::LogCapture;
 using engine::TempFolder;
 
-int CountContaining(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& line : lines) n += line.find(part) != std::string::npos;
-  return n;
-}
-
 // The installed Japanese collection, which holds the Chinese faces too.
 std::optional<FontFile> InstalledJapanese() {
   return InstalledFonts().Find("Noto Sans CJK JP", false);
@@ -54,7 +48,7 @@ TEST(FontLibrary, AnUnknownNameIsSetInTheRegularFaceAndLoggedOnce) {
   LogCapture log;
   EXPECT_EQ(fonts->FaceFor("brush-script"), FontFace::Regular);
   EXPECT_EQ(fonts->FaceFor("brush-script"), FontFace::Regular);
-  EXPECT_EQ(CountContaining(log.Lines(), "brush-script"), 1);
+  EXPECT_EQ(log.Count("brush-script"), 1);
 }
 
 TEST(FontLibrary, AChosenCollectionGivesItsJapaneseAndChineseFacesByFamily) {
@@ -78,7 +72,7 @@ TEST(FontLibrary, ABrokenChosenFileFallsBackToTheInstalledFonts) {
   auto fonts = FontLibrary::Create({folder / "broken.ttf", {}}, &error);
   ASSERT_TRUE(fonts) << error;
   EXPECT_EQ(fonts->file(FontFace::Regular).family, "Noto Sans CJK JP");
-  EXPECT_EQ(CountContaining(log.Lines(), "broken.ttf cannot be used"), 1);
+  EXPECT_EQ(log.Count("broken.ttf cannot be used"), 1);
 }
 
 TEST(FontLibrary, WithoutAnyJapaneseFontCreationSaysWhatWasLookedFor) {

@@ -17,12 +17,6 @@ namespace {
 
 using engine::LogCapture;
 
-int CountContaining(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& line : lines) n += line.find(part) != std::string::npos;
-  return n;
-}
-
 // One second of quiet, as a 16-bit mono WAV file.
 void WriteQuietWav(const std::filesystem::path& file) {
   const uint32_t rate = 22050, samples = rate, dataBytes = samples * 2;
@@ -96,9 +90,9 @@ TEST(SdlAudio, MissingOrBrokenClipsAreReportedOnceAndSkipped) {
   }
   EXPECT_EQ(Mix_Playing(0), 0);
   EXPECT_EQ(Mix_Playing(1), 0);
-  EXPECT_EQ(CountContaining(log.Lines(), "missing.wav"), 1);
-  EXPECT_EQ(CountContaining(log.Lines(), "broken.wav"), 1);
-  EXPECT_EQ(CountContaining(log.Lines(), "missing.ogg"), 1);
+  EXPECT_EQ(log.Count("missing.wav"), 1);
+  EXPECT_EQ(log.Count("broken.wav"), 1);
+  EXPECT_EQ(log.Count("missing.ogg"), 1);
 }
 
 TEST(SdlAudio, WithoutASoundDeviceItSaysSoOnceAndPlaysNothing) {
@@ -117,7 +111,7 @@ TEST(SdlAudio, WithoutASoundDeviceItSaysSoOnceAndPlaysNothing) {
     audio.StopSpecial();
   }
   EXPECT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(CountContaining(log.Lines(), "no sound device"), 1);
+  EXPECT_EQ(log.Count("no sound device"), 1);
   UseDummyDrivers();
 }
 

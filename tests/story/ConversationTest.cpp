@@ -9,7 +9,6 @@ namespace {
 using Conversation = StoryWorld;
 
 constexpr int kDaisuke = 5;  // 6 events
-constexpr int kMain = eventDataManager::mainStoryID;
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
   return root->FindChild(path);
@@ -140,7 +139,8 @@ TEST_P(LastEvent, EndsWithItsOwnButton) {
 INSTANTIATE_TEST_SUITE_P(Story, LastEvent,
                          ::testing::Values(LastCase{kDaisuke, false, "tanzakuButton", true},
                                            LastCase{kDaisuke, true, "tanzakuButton", false},
-                                           LastCase{kMain, true, "endingButton", false}));
+                                           LastCase{eventDataManager::mainStoryID, true,
+                                                    "endingButton", false}));
 
 TEST_F(Conversation, ANewEventHidesSkipAndPausesTheDinerUntilClosed) {
   eventDataManager& story = Story();

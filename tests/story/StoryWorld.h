@@ -24,6 +24,8 @@
 // wish strips and the ending (whose review prompt is a bare one).
 class StoryWorld : public CoreWorld {
  protected:
+  static constexpr int kMain = eventDataManager::mainStoryID;
+
   StoryWorld() {
     namespace fs = std::filesystem;
     fs::create_directories(data_.Path() / "data");
