@@ -16,7 +16,7 @@
 namespace {
 
 // The balloons of a conversation are sized for this many characters a line (StoryDataTest).
-constexpr int kBalloonChars = 18;
+constexpr int kChineseBalloonChars = 18;
 
 struct Translated {
   std::string sheet;
@@ -73,7 +73,7 @@ std::vector<std::string> Problems(const engine::DataSheet& sheet, const Translat
       if (sheet.Text(row, column, &error).empty()) problems.push_back(where + column + " is empty");
       std::string text = sheet.Text(row, chinese, &error);
       if (text.empty()) problems.push_back(where + chinese + " is empty");
-      if (std::string(column) == "message" && LongestLine(text) > kBalloonChars)
+      if (std::string(column) == "message" && LongestLine(text) > kChineseBalloonChars)
         problems.push_back(where + chinese + " has a line longer than the balloon: " + text);
     }
   }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kMain = eventDataManager::mainStoryID;
-
 // The story with the texts of a language, where a closing view is opened as a player would:
 // the last event of a character skipped to its end and its closing button tapped.
 class ClosingView : public StoryWorld {
@@ -157,7 +155,7 @@ TEST_F(WishStrip, AMissingPictureIsLoggedOnceAndTheStripStillCloses) {
 
 TEST_F(EndingScreen, FadesInIgnoresTapsUntilOpaqueAndLeadsToTheReviewPrompt) {
   Open();
-  TapClosingButton(kMain);
+  TapClosingButton(StoryWorld::kMain);
   EndingMove* ending = TheEnding();
   ASSERT_NE(ending, nullptr);
   EXPECT_EQ(ending->gameObject()->parent(), canvas_);
@@ -193,7 +191,7 @@ TEST_F(EndingScreen, FadesInIgnoresTapsUntilOpaqueAndLeadsToTheReviewPrompt) {
 TEST_F(EndingScreen, AMissingPictureIsLoggedOnceAndTheEndingStillCloses) {
   RemoveTexture("UI/ending_bg");
   Open();
-  TapClosingButton(kMain);
+  TapClosingButton(StoryWorld::kMain);
   Run(150);
   Touch();
   Run(31);

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kOsamu = 2;  // 8 events; the sixth waits for 卵焼き (dish 31)
 constexpr int kTamagoyaki = 31;
-constexpr int kMain = eventDataManager::mainStoryID;
 
 nlohmann::json ReadScene(const std::string& file) {
   std::ifstream in(std::filesystem::path(DINER_RUNTIME) / "data/scenes/main" / file);
@@ -80,13 +79,13 @@ std::vector<std::string> BookProblems(const nlohmann::json& scene, const eventDa
     (entry.contains("food") ? events : chapters).insert(e);
   }
   for (int e = 0; e < eventDataManager::eventMax; ++e) {
-    if (chapters.count(e) != 1 || !story.isEventExist(kMain, e))
+    if (chapters.count(e) != 1 || !story.isEventExist(eventDataManager::mainStoryID, e))
       problems.push_back("chapter " + std::to_string(e) + " is not one entry of the script");
     if (e < eventDataManager::customerEventMax && events.count(e) != 1)
       problems.push_back("customer event " + std::to_string(e) + " is not one entry");
   }
   for (int e : chapters)
-    if (!story.isEventExist(kMain, e))
+    if (!story.isEventExist(eventDataManager::mainStoryID, e))
       problems.push_back("the story book names chapter " + std::to_string(e));
   for (int e : events)
     if (e < 0 || e >= eventDataManager::customerEventMax)
@@ -391,7 +390,7 @@ TEST_F(Zukan, TheIconOpensTheWishStripAndWithoutItsViewSaysSoOnce) {
 }
 
 TEST_F(Zukan, TheStoryBookListsTheChaptersAndItsPortraitsStepAsideForAReplay) {
-  story_->OnEvent(kMain, 0);
+  story_->OnEvent(eventDataManager::mainStoryID, 0);
   OpenBook();
   engine::GameObject* page = world().Find("zukan_bachan");
   page->SendMessage("OnClick");
@@ -400,7 +399,7 @@ TEST_F(Zukan, TheStoryBookListsTheChaptersAndItsPortraitsStepAsideForAReplay) {
   ASSERT_NE(book, nullptr);
   EXPECT_FALSE(Exists("zukanBachanPortrait"));
   storyButton* first = book->eventList[0]->GetComponent<storyButton>();
-  EXPECT_EQ(first->text->text, story_->GetTitle(kMain, 0));
+  EXPECT_EQ(first->text->text, story_->GetTitle(eventDataManager::mainStoryID, 0));
   EXPECT_FALSE(book->eventList[1]->GetComponent<engine::Button>()->interactable);
   for (auto& click : book->eventList[0]->GetComponent<engine::Button>()->onClick) click();
   Run(1);
