@@ -298,6 +298,13 @@ void ScenarioRunner::DefineCommands() {
                               return ScriptError("release wants X Y in canvas units");
                             return Release(p);
                           }};
+  commands_["wheel"] = {1, 1, W::Running, [this](const Args& a) {
+                          float notches = 0;
+                          if (!engine::ParseFloatArg(a[0], &notches))
+                            return ScriptError("wheel wants a number of notches");
+                          session_.world()->input().QueueWheel(notches);
+                          return Step(1, kFrame);
+                        }};
   commands_["back"] = {0, 0, W::Running, [this](const Args&) {
                          session_.world()->input().QueueBackKey();
                          return Step(1, kFrame);

@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/SceneConfig.h"
 #include "engine/SceneFields.h"
+#include "engine/Settings.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
@@ -83,7 +84,16 @@ void gameManager::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::LinkEach(config, links, "shopItem", shopItem);
 }
 
-void gameManager::Awake() { RegisterInspection(); }
+void gameManager::Awake() {
+  RegisterInspection();
+  // The legal pages' addresses are settings, so that a release can point them at its own site;
+  // an empty one leaves the page to the game's own copy.
+  if (engine::Settings* settings = world().settings()) {
+    tosUrl = settings->GetString("tosUrl", tosUrl);
+    sctUrl = settings->GetString("sctUrl", sctUrl);
+    privacyPolicyUrl = settings->GetString("privacyPolicyUrl", privacyPolicyUrl);
+  }
+}
 
 void gameManager::Start() {
   StartupLoad();

@@ -89,10 +89,13 @@ void EventSystem::Track(World& world) {
     dragStarted_ = true;
     Send(dragTarget_, MakeEvent(world), &IBeginDragHandler::OnBeginDrag);
     // A drag taken by another object ends the press where it began: the pressed button lets
-    // go now and will not click.
+    // go now and will not click. The dragging object itself lets go at the release, when the
+    // drag is over, not as it begins.
     if (dragTarget_.get() != clickTarget_.get()) {
-      Send(upTarget_, MakeEvent(world), &IPointerUpHandler::OnPointerUp);
-      upTarget_ = nullptr;
+      if (upTarget_.get() != dragTarget_.get()) {
+        Send(upTarget_, MakeEvent(world), &IPointerUpHandler::OnPointerUp);
+        upTarget_ = nullptr;
+      }
       clickTarget_ = nullptr;
     }
   }

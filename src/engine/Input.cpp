@@ -6,9 +6,11 @@ void Input::QueuePointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen
 void Input::QueuePointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
 void Input::QueuePointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
 void Input::QueueBackKey() { queue_.push_back({Kind::Back, {}}); }
+void Input::QueueWheel(float notches) { queue_.push_back({Kind::Wheel, {}, notches}); }
 
 void Input::Advance() {
   down_ = up_ = back_ = moved_ = false;
+  wheel_ = 0;
   size_t used = 0;
   bool pressOrRelease = false;
   for (; used < queue_.size(); ++used) {
@@ -16,6 +18,10 @@ void Input::Advance() {
     if (e.kind == Kind::Back) {
       if (back_) break;
       back_ = true;
+      continue;
+    }
+    if (e.kind == Kind::Wheel) {
+      wheel_ += e.notches;
       continue;
     }
     if (e.kind == Kind::Move) {

@@ -16,6 +16,8 @@ class Input {
   void QueuePointerMove(Vec2 screen);
   void QueuePointerUp(Vec2 screen);
   void QueueBackKey();
+  // A turn of the mouse wheel in notches: positive away from the player (scrolling up).
+  void QueueWheel(float notches);
 
   // Read by the game.
   bool GetPointerDown() const { return down_; }  // pressed this frame
@@ -23,6 +25,7 @@ class Input {
   bool GetPointerUp() const { return up_; }      // released this frame
   bool GetBackKeyUp() const { return back_; }    // back key released this frame
   bool pointerMoved() const { return moved_; }
+  float wheel() const { return wheel_; }  // notches turned this frame, summed
   Vec2 pointerScreen() const { return screen_; }
   // The pointer in world (canvas) units, through the main camera.
   Vec2 pointerWorld() const { return world_; }
@@ -35,14 +38,16 @@ class Input {
   }
 
  private:
-  enum class Kind { Down, Move, Up, Back };
+  enum class Kind { Down, Move, Up, Back, Wheel };
   struct Event {
     Kind kind;
     Vec2 screen;
+    float notches = 0;
   };
   void Advance();
   std::vector<Event> queue_;
   bool down_ = false, held_ = false, up_ = false, back_ = false, moved_ = false;
+  float wheel_ = 0;
   Vec2 screen_, world_;
 };
 

@@ -2,9 +2,13 @@
 
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
+#include "engine/SceneConfig.h"
+#include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "food/CookOrder.h"
 #include "food/cookWindow.h"
 #include "food/foodManager.h"
@@ -13,8 +17,17 @@
 #include "guidance/tutorialManager.h"
 #include "presentation/HideWindow.h"
 #include "presentation/SoundManager.h"
+#include "presentation/localizeManager.h"
 
-void cookWindowButton::Configure(engine::Config&, engine::SceneLinks&) {}
+void cookWindowButton::Configure(engine::Config& config, engine::SceneLinks& links) {
+  engine::Link(config, links, "label", label);
+  engine::Link(config, links, "reason", reason);
+}
+
+void cookWindowButton::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(label);
+  map.Remap(reason);
+}
 
 void cookWindowButton::RegisterMessages(engine::MessageTable& table) {
   table.On(kOnClick, [this] { OnClick(); });
@@ -43,6 +56,21 @@ void cookWindowButton::updateButton() {
   bool canStock = Check();
   if (auto* button = gameObject()->GetComponent<engine::Button>())
     button->interactable = canStock && hasMoney && hasCookPoint;
+  ShowReason(cookOrder::FirstRefusal(canStock, hasCookPoint, hasMoney));
+}
+
+void cookWindowButton::ShowReason(cookOrder::Refusal refusal) {
+  if (shownOnce_ && refusal == shown_) return;
+  shownOnce_ = true;
+  shown_ = refusal;
+  const bool refused = refusal != cookOrder::Refusal::NONE;
+  if (label) label->gameObject()->SetActive(!refused);
+  if (!reason) return;
+  reason->gameObject()->SetActive(refused);
+  if (!refused) return;
+  const char* key = kReasonKeys[static_cast<size_t>(refusal) - 1];
+  localizeManager* texts = scriptManager::Get<localizeManager>(world());
+  reason->text = texts ? texts->GetString(key) : key;
 }
 
 bool cookWindowButton::canCook() {

@@ -17,6 +17,7 @@ void foodStockList::Configure(engine::Config& config, engine::SceneLinks& links)
   config.Read("index", index);
   engine::Link(config, links, "bg", bg);
   engine::Link(config, links, "text", text);
+  engine::Link(config, links, "cookingMark", cookingMark);
 }
 
 void foodStockList::RegisterMessages(engine::MessageTable& table) {
@@ -26,27 +27,42 @@ void foodStockList::RegisterMessages(engine::MessageTable& table) {
 void foodStockList::RemapReferences(const engine::CloneMap& map) {
   map.Remap(bg);
   map.Remap(text);
+  map.Remap(cookingMark);
 }
 
 void foodStockList::OnEnable() { Reset(); }
 
 void foodStockList::Start() { Reset(); }
 
-void foodStockList::Reset() {
-  Show(false);
+// The strip follows the counter while its window is open: a batch that finishes comes out
+// of the dimmed state without the window being opened again.
+void foodStockList::Update() {
+  if (Current() != shown_) Reset();
+}
+
+foodStockManager::SlotView foodStockList::Current() {
   foodStockManager* stock = scriptManager::Get<foodStockManager>(world());
-  texid = stock ? stock->GetFoodIDfromFirst(index) : -1;
+  return stock ? stock->GetSlotFromFirst(index) : foodStockManager::SlotView{};
+}
+
+void foodStockList::Reset() {
+  shown_ = Current();
+  texid = shown_.foodID;
+  Show(false);
   if (texid == -1) return;
   if (engine::Image* picture = gameObject()->GetComponent<engine::Image>())
     if (foodManager* foods = scriptManager::Get<foodManager>(world()))
       picture->sprite = foods->GetSprite(texid);
-  if (text) text->text = std::to_string(stock->GetFoodNumFromFirst(index));
-  Show(true);
+  if (text) text->text = std::to_string(shown_.foodNum);
+  Show(true, shown_.cooking);
 }
 
-void foodStockList::Show(bool shown) {
-  if (engine::Image* picture = gameObject()->GetComponent<engine::Image>())
+void foodStockList::Show(bool shown, bool cooking) {
+  if (engine::Image* picture = gameObject()->GetComponent<engine::Image>()) {
     picture->SetEnabled(shown);
-  if (bg) bg->SetActive(shown);
-  if (text) text->gameObject()->SetActive(shown);
+    picture->color = cooking ? kCookingTint : engine::Color{1, 1, 1, 1};
+  }
+  if (bg) bg->SetActive(shown && !cooking);
+  if (text) text->gameObject()->SetActive(shown && !cooking);
+  if (cookingMark) cookingMark->SetActive(shown && cooking);
 }

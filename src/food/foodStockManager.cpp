@@ -278,6 +278,17 @@ int foodStockManager::GetFoodNumFromFirst(int number) const {
   return slot ? slot->foodNum : 0;
 }
 
+foodStockManager::SlotView foodStockManager::GetSlotFromFirst(int number) {
+  Projection p = ProjectQueue();
+  for (int k = 0; k < GetStockMax(); ++k) {
+    int id = p.ids[static_cast<size_t>(k)];
+    if (id == -1 || number-- > 0) continue;
+    foodStock* slot = Slot(k);
+    return {id, slot ? slot->foodNum : 0, !slot};
+  }
+  return {};
+}
+
 foodStock* foodStockManager::Slot(int index) const {
   if (index < 0 || index >= stockMax) return nullptr;
   engine::GameObject* o = stockObjList[static_cast<size_t>(index)].get();

@@ -70,6 +70,16 @@ class foodStockManager : public engine::Behaviour<foodStockManager>, public Dish
   int GetFoodID(int index) const;
   int GetFoodIDfromFirst(int number) const override;
   int GetFoodNumFromFirst(int number) const;
+  // The number-th slot from slot 0 that holds a dish or is kept for a batch still cooking, as
+  // the stock strips show it: its dish (-1 past the last), its portions, and whether it only
+  // waits for the batch.
+  struct SlotView {
+    int foodID = -1;
+    int foodNum = 0;
+    bool cooking = false;
+    bool operator==(const SlotView&) const = default;
+  };
+  SlotView GetSlotFromFirst(int number);
 
   // Saved stock and queue, called by the game controller.
   void Save();

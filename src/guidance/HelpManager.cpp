@@ -7,6 +7,7 @@
 #include "engine/SceneConfig.h"
 #include "engine/SceneFields.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "presentation/SoundManager.h"
 
 void HelpManager::Configure(engine::Config& config, engine::SceneLinks& links) {
@@ -24,11 +25,18 @@ void HelpManager::Awake() {
     return;
   }
   strip_ = world().Instantiate(pageStrip.get(), gameObject());
+  // Over the pages, which are drawn in the order they were made.
+  if (engine::GameObject* close = gameObject()->FindChild(kCloseButton)) {
+    close->SetAsLastSibling();
+    if (auto* button = close->GetComponent<engine::Button>())
+      button->onClick.push_back([this] { OnCloseButton(); });
+  }
 }
 
 void HelpManager::Start() { PlaySE(world(), SoundManager::SE::HELP_PAGE); }
 
 void HelpManager::UpdatePage() {
+  if (closing_) return;
   if (world().input().GetBackKeyUp()) {
     Close();
     return;
@@ -90,3 +98,9 @@ void HelpManager::TurnTo(int page) {
 }
 
 void HelpManager::Close() { world().DestroyImmediate(gameObject()); }
+
+void HelpManager::OnCloseButton() {
+  closing_ = true;
+  PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
+  world().Destroy(gameObject());
+}

@@ -11,13 +11,15 @@ class SceneLinks;
 }  // namespace engine
 
 // The help pages: a strip of full-screen pages that slides one page per swipe or tap. The page
-// after the last real one is empty; reaching it closes the help, and so does the back key. On
+// after the last real one is empty; reaching it closes the help, and so do the back key and
+// the close button, the child "helpClose" that stays put while the pages slide. On
 // the first run the scene object "HelpManager" shows them before the walk-through; the options
 // open a copy, "HelpManager(Clone)".
 class HelpManager : public engine::Behaviour<HelpManager> {
  public:
   static constexpr float swipeRange = 50;
   static constexpr float kPageWidth = 640;
+  static constexpr const char* kCloseButton = "helpClose";
 
   int nowPage = 0;
   engine::Vec2 touchPosition;
@@ -45,6 +47,11 @@ class HelpManager : public engine::Behaviour<HelpManager> {
   void ReadTouch();
   void TurnTo(int page);
   void Close();
+  // The close button's tap: the help goes at the end of the frame, and this frame's release
+  // turns no page.
+  void OnCloseButton();
+
+  bool closing_ = false;
 
   engine::Ref<engine::GameObject> strip_;  // this help's own copy of the strip
 };

@@ -16,6 +16,10 @@ void CloseWindow::Update() {
   if (AnyObjectExists(world(), {screenNames::kCookWindow, "storyZukan(Clone)", "zukanDetail(Clone)",
                                 screenNames::kHelpCopy}))
     return;
+  // A legal page over this window takes the back key; the page itself is such a window too.
+  if (engine::GameObject* page = world().Find(screenNames::kLegalWindow);
+      page && page != gameObject())
+    return;
   if (TutorialIsOver(world())) CloseWidnow();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "platform/services/BrowserService.h"
+#include "presentation/LegalPage.h"
 #include "presentation/SoundManager.h"
 #include "presentation/switchImage.h"
 
@@ -23,6 +24,7 @@ void ShowOff(const engine::Ref<engine::GameObject>& button) {
 
 void OptionButton::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::Link(config, links, "helpTemplate", helpTemplate);
+  engine::Link(config, links, "legalTemplate", legalTemplate);
   engine::Link(config, links, "bgmButtonObj", bgmButtonObj);
   engine::Link(config, links, "seButtonObj", seButtonObj);
   engine::Link(config, links, "pushButtonObj", pushButtonObj);
@@ -88,19 +90,30 @@ void OptionButton::TapHelpButton() {
 }
 
 void OptionButton::TapTOSButton() {
-  if (gameManager* game = scriptManager::Get<gameManager>(world())) OpenPage(game->GetTosUrl());
+  if (gameManager* game = scriptManager::Get<gameManager>(world()))
+    OpenPage(game->GetTosUrl(), "tos");
 }
 
 void OptionButton::TapSctButton() {
-  if (gameManager* game = scriptManager::Get<gameManager>(world())) OpenPage(game->GetSctUrl());
+  if (gameManager* game = scriptManager::Get<gameManager>(world()))
+    OpenPage(game->GetSctUrl(), "sct");
 }
 
 void OptionButton::TapPrivacyPolicyButton() {
   if (gameManager* game = scriptManager::Get<gameManager>(world()))
-    OpenPage(game->GetPrivacyPolicyUrl());
+    OpenPage(game->GetPrivacyPolicyUrl(), "privacy");
 }
 
-void OptionButton::OpenPage(const std::string& url) {
+void OptionButton::OpenPage(const std::string& url, const char* page) {
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
-  OpenInBrowser(world(), url);
+  if (!url.empty()) {
+    OpenInBrowser(world(), url);
+    return;
+  }
+  if (!legalTemplate) {
+    engine::Log::Error(std::string("OptionButton: no address and no window for the page ") + page);
+    return;
+  }
+  engine::GameObject* window = world().Instantiate(legalTemplate.get(), gameObject()->parent());
+  window->SendMessage(LegalPage::kSetPage, std::string(page));
 }

@@ -13,10 +13,12 @@ class SceneLinks;
 }  // namespace engine
 
 // The options panel: the music, effects and notification switches (kept by the game
-// controller), the help pages, and the legal pages opened in the browser.
+// controller), the help pages, and the legal pages: opened in the browser where the settings
+// give their addresses, else the game's own copy in a window over the panel.
 class OptionButton : public engine::Behaviour<OptionButton> {
  public:
   engine::Ref<engine::GameObject> helpTemplate;
+  engine::Ref<engine::GameObject> legalTemplate;  // the window of a legal page (LegalPage)
   // The three switches, each with a switchImage.
   engine::Ref<engine::GameObject> bgmButtonObj;
   engine::Ref<engine::GameObject> seButtonObj;
@@ -39,5 +41,6 @@ class OptionButton : public engine::Behaviour<OptionButton> {
   void RegisterMessages(engine::MessageTable& table) override;
 
  private:
-  void OpenPage(const std::string& url);
+  // `page` names the game's own copy: "tos", "sct" or "privacy".
+  void OpenPage(const std::string& url, const char* page);
 };

@@ -8,6 +8,7 @@ constexpr const char* kCookWindow = "cookWindow(Clone)";
 constexpr const char* kConversation = "EventManager(Clone)";
 constexpr const char* kDishList = "foodList(Clone)";
 constexpr const char* kHelpCopy = "HelpManager(Clone)";
+constexpr const char* kLegalWindow = "LegalWindow(Clone)";
 constexpr const char* kReviewWindow = "ReviewWindow(Clone)";
 constexpr const char* kSnsWindow = "SnsWindow(Clone)";
 constexpr const char* kAdPopWindow = "AdPopWindow";

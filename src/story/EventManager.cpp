@@ -113,10 +113,14 @@ void EventManager::ShowSpeaker(int rosterID) {
 
 void EventManager::Update() {
   engine::Input& input = world().input();
+  const bool covered = world().Find(kTanzakuDetail) || world().Find(kEndingGrp);
   if (input.GetBackKeyUp()) {
-    if (!world().Find(kTanzakuDetail) && !world().Find(kEndingGrp)) Close();
+    if (!covered) Close();
     return;
   }
+  // Turning the wheel down brings the older lines up, as a drag upwards does.
+  if (input.wheel() != 0 && !covered && scrollable())
+    ScrollColumnTo(column->localPosition.y - input.wheel() * kWheelStep);
   float dt = world().time().deltaTime;
   if (goNext && dispWait >= 0) {
     dispWait -= dt;
@@ -161,6 +165,8 @@ int EventManager::ShowNextLine(bool forSkip) {
 
   const engine::GameObject* original = messageWindowTemplate[static_cast<size_t>(s)].get();
   if (original && column) {
+    // A new line comes into view where it stands, however far back the player has scrolled.
+    ScrollColumnTo(0);
     engine::GameObject* window = world().Instantiate(original, column.get());
     float y = column->localPosition.y + kNewLineHeight;
     window->localPosition = {0, y, window->localPosition.z};
@@ -249,6 +255,7 @@ void EventManager::CreateLastButton(bool played) {
     return;
   }
   MoveColumn(true);
+  ScrollColumnTo(0);
   engine::GameObject* button = world().Instantiate(original.get(), column.get());
   button->localPosition = {0, column->localPosition.y + kNewLineHeight, button->localPosition.z};
   button->SetAsFirstSibling();
@@ -286,15 +293,21 @@ void EventManager::OnScroll(float value) {
 }
 
 void EventManager::BeginDrag(float touchY) {
-  if (!scrollBar || !scrollBar->activeSelf() || !column) return;
+  if (!scrollable()) return;
   isDrag = true;
   tapStartPosY = touchY;
   windowStartPosY = column->localPosition.y;
 }
 
 void EventManager::OnDrag(float touchY) {
-  if (!isDrag || !column) return;
-  float y = std::clamp(windowStartPosY + (touchY - tapStartPosY), 0.f, talkLength);
+  if (isDrag) ScrollColumnTo(windowStartPosY + (touchY - tapStartPosY));
+}
+
+bool EventManager::scrollable() const { return scrollBar && scrollBar->activeSelf() && column; }
+
+void EventManager::ScrollColumnTo(float y) {
+  if (!column) return;
+  y = std::clamp(y, 0.f, talkLength);
   column->localPosition.y = y;
   if (auto* bar = scrollBar ? scrollBar->GetComponent<engine::Scrollbar>() : nullptr)
     bar->SetValueWithoutNotify(y / talkLength);

@@ -53,6 +53,7 @@ class EventManager : public engine::Behaviour<EventManager>,
   static constexpr float kLineGap = 30;         // between two balloons
   static constexpr float kNewLineHeight = 200;  // where a new balloon's foot stands in the column
   static constexpr float kScrollView = 400;     // the column's visible depth
+  static constexpr float kWheelStep = 60;       // the column's move per notch of the wheel
 
   // One prepared line.
   struct EVENTDATA {
@@ -125,6 +126,9 @@ class EventManager : public engine::Behaviour<EventManager>,
   void CreateLastButton(bool played);
   void MoveColumn(bool animated);
   void MoveWindow(size_t i, float y, bool animated);
+  // Scrolls the column to height y within its range; the scroll bar follows.
+  void ScrollColumnTo(float y);
+  bool scrollable() const;
   void ShowSpeaker(int rosterID);
   bool AllShown() const { return messageCountNow >= static_cast<int>(message.size()); }
   engine::GameObject* Newest() const;

@@ -51,17 +51,19 @@ void messageFace::SetWindow(const std::string& msg) {
     start = end + 1;
   }
   engine::GameObject& balloon = *gameObject();
-  float width = static_cast<float>(maxLength) * kCharWidth + kCharWidth;
+  float writing = static_cast<float>(maxLength) * kCharWidth;
+  float width = writing + 2 * kPadding + kTailWidth + kEdgeWidth;
   float height = static_cast<float>(lineCount) * kLineHeight + kLineHeight;
   balloon.size = {width, height};
   float slack = std::max(kScreenWidth - width, 0.f) * 0.5f;
   balloon.localPosition.x = balloon.localScale.x > 0 ? -slack + kSideMargin : slack - kSideMargin;
   if (text) {
     engine::GameObject& label = *text->gameObject();
-    // The label fills the balloon between its margins, whatever the balloon's pivot.
+    // The label stands in the middle of the body, whatever the balloon's pivot. The picture
+    // draws the tail on its left; a mirrored balloon mirrors this offset with it.
     float middle = (0.5f - balloon.pivot.y) * height;
-    label.localPosition = {label.localScale.x < 0 ? -kLabelShift : kLabelShift, middle, 0};
-    label.size = {static_cast<float>(maxLength) * kCharWidth, height};
+    label.localPosition = {(kTailWidth - kEdgeWidth) * 0.5f, middle, 0};
+    label.size = {writing, height};
   }
   if (auto* layout = balloon.GetComponent<engine::LayoutElement>()) layout->minHeight = height;
 }

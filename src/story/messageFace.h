@@ -17,11 +17,15 @@ class Text;
 // speaker's side of the screen: the right-hand template is mirrored, its label mirrored back.
 class messageFace : public engine::Behaviour<messageFace> {
  public:
-  static constexpr float kCharWidth = 23;   // one character of the label, and the balloon's margin
+  static constexpr float kCharWidth = 23;   // one character of the label
   static constexpr float kLineHeight = 36;  // one line, and the balloon's margin
   static constexpr float kScreenWidth = 640;
   static constexpr float kSideMargin = 60;  // from the speaker's screen edge
-  static constexpr float kLabelShift = 5;   // the label leans away from the tail
+  // The balloon picture's body leaves room for the tail on the speaker's side and a thin edge
+  // on the other; the writing keeps kPadding from the body on both sides.
+  static constexpr float kTailWidth = 12;
+  static constexpr float kEdgeWidth = 2;
+  static constexpr float kPadding = 18;
 
   engine::Ref<engine::Text> text;  // the label; configured
   int maxLength = -1;              // longest line so far, in characters

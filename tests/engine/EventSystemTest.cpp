@@ -118,6 +118,27 @@ TEST(EventSystem, DragBeginsPastTheThresholdAndEndsOnRelease) {
   EXPECT_THAT(log, ElementsAre("down", "begin", "drag", "drag", "up", "click", "end"));
 }
 
+// Takes clicks and nothing else, as a tap area inside a scrolling view does.
+class ClickOnly : public Behaviour<ClickOnly>, public IPointerClickHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnPointerClick(const PointerEvent&) override { log->push_back("child click"); }
+};
+
+TEST(EventSystem, DragTakenFromAChildByItsParentEndsTheChildsClickNotTheParentsRelease) {
+  UiWorld ui;
+  std::vector<std::string> log;
+  GameObject* view = ui.Panel("view", nullptr, {0, 0}, {400, 400});
+  view->AddComponent<Recorder>()->log = &log;
+  ui.Panel("tapArea", view, {0, 0}, {400, 400})->AddComponent<ClickOnly>()->log = &log;
+
+  ui.Press({0, 0});
+  ui.MoveTo({0, 40});
+  ui.MoveTo({0, 80});
+  ui.Release({0, 80});
+  EXPECT_THAT(log, ElementsAre("down", "begin", "drag", "drag", "up", "end"));
+}
+
 TEST(EventSystem, EventsForObjectsDestroyedDuringThePressAreDropped) {
   UiWorld ui;
   std::vector<std::string> log;

@@ -88,5 +88,19 @@ TEST_F(InputTest, BackKeyIsReleasedOncePerFrameBesideThePointer) {
   EXPECT_THAT(Frames(3), ElementsAre("down held back", "up back", ""));
 }
 
+TEST_F(InputTest, WheelNotchesOfAFrameAddUpAndLastOneFrame) {
+  input().QueueWheel(1);
+  input().QueueWheel(0.5f);
+  input().QueuePointerDown({10, 10});
+  input().QueuePointerUp({10, 10});
+  input().QueueWheel(-2);
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().wheel(), 1.5f);
+  Frames(1);  // the turn queued after the release comes with it
+  EXPECT_FLOAT_EQ(input().wheel(), -2);
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().wheel(), 0);
+}
+
 }  // namespace
 }  // namespace engine

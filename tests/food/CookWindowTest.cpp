@@ -73,6 +73,8 @@ TEST_F(CookWindowTest, OrderWithExactlyEnoughSpendsItAllAndClosesBothWindows) {
     EXPECT_EQ(world().Find(cookWindow::kCopyName)->GetComponent<cookWindow>()->GetFoodID(),
               kSalmon);
     EXPECT_TRUE(WindowButton()->interactable);
+    EXPECT_NE(world().Find("cookWindowCookLabel"), nullptr);
+    EXPECT_EQ(world().Find("cookWindowCookReason"), nullptr);
     Clicks();
 
     Tap("cookWindowCook");
@@ -95,12 +97,14 @@ TEST_F(CookWindowTest, RefusesWithTheFirstFailedCheckAndClosesBothWindows) {
     bool stockFull;
     int lifeNow, money;
     const char* notice;
+    const char* reason;  // on the button instead of its word
   };
-  for (const Case& c : {Case{"no room", true, 2, 20, "CreateNoSpaceInfo"},
-                        Case{"no cook points", false, 1, 20, "CreateNoLifeInfo"},
-                        Case{"no money", false, 2, 19, "CreateNoMoneyInfo"},
-                        Case{"nothing at all", true, 0, 0, "CreateNoSpaceInfo"},
-                        Case{"points and money short", false, 1, 19, "CreateNoLifeInfo"}}) {
+  for (const Case& c :
+       {Case{"no room", true, 2, 20, "CreateNoSpaceInfo", "カウンターがいっぱい"},
+        Case{"no cook points", false, 1, 20, "CreateNoLifeInfo", "元気が足りません"},
+        Case{"no money", false, 2, 19, "CreateNoMoneyInfo", "お金が足りません"},
+        Case{"nothing at all", true, 0, 0, "CreateNoSpaceInfo", "カウンターがいっぱい"},
+        Case{"points and money short", false, 1, 19, "CreateNoLifeInfo", "元気が足りません"}}) {
     SCOPED_TRACE(c.what);
     Restart();
     Build();
@@ -113,6 +117,9 @@ TEST_F(CookWindowTest, RefusesWithTheFirstFailedCheckAndClosesBothWindows) {
     OpenList();
     OpenCookWindow(kSalmon);
     EXPECT_FALSE(WindowButton()->interactable);
+    EXPECT_EQ(world().Find("cookWindowCookLabel"), nullptr);
+    ASSERT_NE(world().Find("cookWindowCookReason"), nullptr);
+    EXPECT_EQ(world().Find("cookWindowCookReason")->GetComponent<engine::Text>()->text, c.reason);
     Clicks();
 
     // A press that comes anyway.

@@ -201,6 +201,30 @@ TEST_F(FoodWindowTest, KitchenRefreshesTheOpenListAndItsCounter) {
   EXPECT_EQ(world().Find("foodListStockNum1")->GetComponent<engine::Text>()->text, "3");
 }
 
+TEST_F(FoodWindowTest, ASlotKeptForABatchStillCookingShowsDimmedUntilTheBatchIsDone) {
+  stock_->AddStock(kRiceBall);
+  stock_->Stack(kSalmon, false);
+  OpenList();
+  Run(1);
+  auto picture = [this](int k) {
+    return world().Find("foodListStock" + std::to_string(k))->GetComponent<engine::Image>();
+  };
+  auto shown = [this](const std::string& name) { return world().Find(name) != nullptr; };
+  EXPECT_EQ(world().Find("foodListStock2")->GetComponent<foodStockList>()->texid, kSalmon);
+  EXPECT_LT(picture(2)->color.a, 1);
+  EXPECT_TRUE(shown("foodListStockCooking2"));
+  EXPECT_FALSE(shown("foodListStockPlate2"));
+  EXPECT_FLOAT_EQ(picture(1)->color.a, 1);
+  EXPECT_FALSE(shown("foodListStockCooking1"));
+  EXPECT_TRUE(shown("foodListStockPlate1"));
+
+  stock_->AddStock(kSalmon);  // the batch comes out of the kitchen, the list still open
+  Run(1);
+  EXPECT_FLOAT_EQ(picture(2)->color.a, 1);
+  EXPECT_FALSE(shown("foodListStockCooking2"));
+  EXPECT_EQ(world().Find("foodListStockNum2")->GetComponent<engine::Text>()->text, "3");
+}
+
 TEST_F(FoodWindowTest, NoticePanelShowsTheDishAndFadesWithIt) {
   engine::GameObject* banner = Object("banner");
   auto* picture = Object("picture", banner)->AddComponent<engine::Image>();

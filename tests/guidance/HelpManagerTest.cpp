@@ -69,3 +69,15 @@ TEST_F(HelpManagerTest, TheBackKeyClosesTheHelpAtOnce) {
   Back();
   EXPECT_EQ(Help(), nullptr);
 }
+
+TEST_F(HelpManagerTest, TheCloseButtonClosesTheHelpWithoutTurningThePage) {
+  Tap();
+  Run(2);
+  Played();
+  engine::GameObject* close = world_.Find(HelpManager::kCloseButton);
+  ASSERT_NE(close, nullptr);
+  engine::Vec2 at = close->WorldRect().Center();
+  Tap({at.x + 320, 568 - at.y});
+  EXPECT_EQ(Help(), nullptr);
+  EXPECT_EQ(Played(), std::vector<std::string>{"BUTTON_CANCEL"});  // and no page sound
+}

@@ -42,6 +42,7 @@ class WindowsSceneTest : public PresentationWorld {
     AddServiceTypes(types);
     std::vector<engine::SceneFilePart> parts{{"around", nlohmann::json::parse(kAround)},
                                              Part("main/40-windows.json"),
+                                             Part("main/42-legal.json"),
                                              Part("common/backkey.json")};
     std::vector<std::string> errors;
     built = engine::BuildScene(world_, parts, types, errors);

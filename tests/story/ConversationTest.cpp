@@ -165,6 +165,46 @@ TEST_F(Conversation, TheBackKeyCloses) {
   EXPECT_EQ(Player(), nullptr);
 }
 
+TEST_F(Conversation, TheLogScrollsBackByDragAndWheelAndTheNextLineBringsItHome) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < 12; ++i)
+    rows.push_back(std::string("1\t普通\t") + (i % 2 ? "婆" : "大輔") + "\tはい。");
+  WriteScript(kDaisuke, rows);
+  Story().StartEvent(kDaisuke, 0);
+  Settle();
+  for (int i = 0; i < 10; ++i) {
+    Player()->OnClick();
+    Settle();
+  }
+  engine::GameObject* column = Player()->column.get();
+  ASSERT_TRUE(Player()->scrollBar->activeSelf());
+  const float range = Player()->talkLength;
+  ASSERT_GT(range, 150);
+  // Through the real input path: canvas units, y up, onto the screen's pixels.
+  auto screen = [](engine::Vec2 canvas) { return engine::Vec2{canvas.x + 320, 568 - canvas.y}; };
+  engine::Input& input = world().input();
+  input.QueuePointerDown(screen({0, -300}));
+  Run(1);
+  for (float y : {-280.f, -240.f, -200.f}) {
+    input.QueuePointerMove(screen({0, y}));
+    Run(1);
+  }
+  input.QueuePointerUp(screen({0, -200}));
+  Run(1);
+  EXPECT_FLOAT_EQ(column->localPosition.y, 100);
+  EXPECT_EQ(Balloons().size(), 11u);  // the release of a drag does not advance
+  input.QueueWheel(1);
+  Run(1);
+  EXPECT_FLOAT_EQ(column->localPosition.y, 100 - EventManager::kWheelStep);
+  input.QueueWheel(-100);
+  Run(1);
+  EXPECT_FLOAT_EQ(column->localPosition.y, range);
+  Player()->OnClick();
+  Settle();
+  EXPECT_EQ(Balloons().size(), 12u);
+  EXPECT_FLOAT_EQ(column->localPosition.y, 0);
+}
+
 TEST_F(Conversation, WithoutAPlayerTemplateThePauseIsLiftedAtOnce) {
   eventDataManager& story = Story();
   story.eventManager = nullptr;
@@ -179,15 +219,36 @@ TEST_F(Conversation, ABalloonIsSizedForItsLongestLine) {
   engine::GameObject* balloon = Object("balloon");
   auto* face = balloon->AddComponent<messageFace>();
   face->SetWindow("abc\nde");
-  EXPECT_EQ(balloon->size, (engine::Vec2{92, 108}));
+  EXPECT_EQ(balloon->size, (engine::Vec2{3 * 23 + 50, 108}));
   EXPECT_EQ(face->GetMaxLength(), 3);
   EXPECT_EQ(face->GetLine(), 2);
-  EXPECT_FLOAT_EQ(balloon->localPosition.x, -(640 - 92) * 0.5f + 60);
+  EXPECT_FLOAT_EQ(balloon->localPosition.x, -(640 - balloon->size.x) * 0.5f + 60);
   face->SetWindow("あいうえおかきくけこさしすせそたち");  // the longest line so far wins
-  EXPECT_FLOAT_EQ(balloon->size.x, 17 * 23 + 23);
+  EXPECT_FLOAT_EQ(balloon->size.x, 17 * 23 + 50);
   balloon->localScale = {-1, 1};
   face->SetWindow("a");
   EXPECT_FLOAT_EQ(balloon->localPosition.x, (640 - balloon->size.x) * 0.5f - 60);
+}
+
+TEST_F(Conversation, EitherSpeakersWritingKeepsItsPaddingInsideTheBalloonsBody) {
+  Story();
+  for (float mirror : {1.f, -1.f}) {
+    SCOPED_TRACE(mirror > 0 ? "the grandmother's, tail on the left"
+                            : "mirrored, tail on the right");
+    engine::GameObject* balloon = Object("balloon");
+    balloon->localScale = {mirror, 1};
+    engine::GameObject* label = world().CreateObject("label", balloon);
+    label->localScale = {mirror, 1};
+    auto* face = balloon->AddComponent<messageFace>();
+    face->text = label->AddComponent<engine::Text>();
+    face->SetWindow("あいうえお");
+    engine::Rect outer = balloon->WorldRect(), writing = label->WorldRect();
+    float leftInset = mirror > 0 ? messageFace::kTailWidth : messageFace::kEdgeWidth;
+    float rightInset = mirror > 0 ? messageFace::kEdgeWidth : messageFace::kTailWidth;
+    EXPECT_FLOAT_EQ(writing.x - (outer.x + leftInset), messageFace::kPadding);
+    EXPECT_FLOAT_EQ(outer.x + outer.w - rightInset - (writing.x + writing.w),
+                    messageFace::kPadding);
+  }
 }
 
 }  // namespace

@@ -143,4 +143,30 @@ const Person& grandfather() {
   return p;
 }
 
+const Person& youngGrandmother() {
+  static const Person p = [] {
+    Look l = grandmother().look;
+    l.hair = hex(0x3a2a22);
+    l.wrinkles = false;
+    l.hat = Hat::None;  // young Hana wore her hair up in a bun
+    l.width = 1.0;
+    return Person{"the grandmother as a young cook, her dark hair in a bun", l};
+  }();
+  return p;
+}
+
+const Person& youngGrandfather() {
+  static const Person p = [] {
+    Look l = grandfather().look;
+    l.hair = hex(0x2a201a);
+    l.hairStyle = Hair::Parted;
+    l.hat = Hat::None;
+    l.glasses = false;
+    l.mustache = false;
+    l.wrinkles = false;
+    return Person{"the grandfather as a young man in his indigo samue", l};
+  }();
+  return p;
+}
+
 }  // namespace artgen::people

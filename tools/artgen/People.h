@@ -17,5 +17,8 @@ struct Person {
 const std::vector<Person>& customers();
 const Person& grandmother();
 const Person& grandfather();
+// The couple on the diner's opening day, decades before the game: dark hair, smooth faces.
+const Person& youngGrandmother();
+const Person& youngGrandfather();
 
 }  // namespace artgen::people

@@ -110,12 +110,8 @@ void introPicture(Painter& p) {
   pose.eyes = Eyes::Smile;
   pose.handL = {-6, 22};
   pose.handR = {6, 22};
-  Look her = people::grandmother().look;
-  her.hair = hex(0x3a2a22);
-  her.wrinkles = false;
-  her.hat = Hat::None;  // young Hana wore her hair up in a bun
-  drawChibi(p, people::grandfather().look, pose, 250, 720, 2.6);
-  drawChibi(p, her, pose, 390, 720, 2.6);
+  drawChibi(p, people::youngGrandfather().look, pose, 250, 720, 2.6);
+  drawChibi(p, people::youngGrandmother().look, pose, 390, 720, 2.6);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ Vec2 SpriteMesh::PartOfFrame(Vec2 local) const {
 
 void SpriteMesh::AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
   std::vector<DrawVertex>& vertices = Vertices();
-  for (Vec2 p : {a, b, c}) vertices.emplace_back(toWorld_.Apply(p), Uv(PartOfFrame(p)), color_);
+  for (Vec2 p : {a, b, c})
+    vertices.push_back(DrawVertex{toWorld_.Apply(p), Uv(PartOfFrame(p)), color_});
 }
 
 void SpriteMesh::AddRect(Rect r) {
@@ -49,8 +50,8 @@ void SpriteMesh::AddRect(Rect r, Rect part) {
   std::vector<DrawVertex>& vertices = Vertices();
   for (int k = 0; k < 6; ++k) {
     int i = kColumn[k], j = kRow[k];
-    vertices.emplace_back(Vec2{ax[i] + cy[j] + m.tx, bx[i] + dy[j] + m.ty}, Vec2{u[i], v[j]},
-                          color_);
+    vertices.push_back(
+        DrawVertex{Vec2{ax[i] + cy[j] + m.tx, bx[i] + dy[j] + m.ty}, Vec2{u[i], v[j]}, color_});
   }
 }
 

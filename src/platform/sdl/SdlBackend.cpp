@@ -161,6 +161,11 @@ void SdlBackend::Translate(const SDL_Event& event, engine::World& world,
       if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
         input.QueuePointerMove(ToPixels(event.motion.x, event.motion.y));
       break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      input.QueueWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                       : event.wheel.preciseY);
+      break;
     // The first finger down is the pointer until it lifts; other fingers are ignored.
     case SDL_FINGERDOWN:
       if (fingerDown_) break;
