@@ -4,6 +4,7 @@
 #include "presentation/BackKey.h"
 #include "presentation/BackKeyButton.h"
 #include "presentation/CloseWindow.h"
+#include "presentation/CoveredWindow.h"
 #include "presentation/MainIconSound.h"
 #include "presentation/OptionButton.h"
 #include "presentation/ReviewWindow.h"
@@ -34,6 +35,7 @@ void AddPresentationTypes(engine::ComponentTypes& types) {
   types.Add<MainIconSound>("MainIconSound");
   types.Add<baseWindow>("baseWindow");
   types.Add<baseWindowClose>("baseWindowClose");
+  types.Add<CoveredWindow>("CoveredWindow");
   types.Add<closeButton>("closeButton");
   types.Add<CloseWindow>("CloseWindow");
   types.Add<BackKey>("BackKey");

@@ -11,12 +11,14 @@
 #include "customers/customerManager.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformPrefs.h"
+#include "engine/Render.h"
 #include "engine/TempFolder.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "food/foodStockManager.h"
+#include "guidance/effectManager.h"
 #include "presentation/RecordingAudio.h"
 
 namespace {
@@ -161,6 +163,34 @@ TEST_F(FloorLayoutTest, EveryPlacesBubblesStayClearOfEachOtherTheScreenEdgeAndTh
         for (const auto& theirs : places[static_cast<size_t>(q)].taps)
           EXPECT_FALSE(Overlap(mine, theirs)) << "places " << p << " and " << q << ": "
                                               << Describe(mine) << " " << Describe(theirs);
+  }
+}
+
+// The marks over the floor's characters draw with the floor: a window opened over them hides
+// them like the rest of the diner.
+TEST_F(FloorLayoutTest, TheMarksOverTheCustomersDrawUnderAMenuWindow) {
+  auto* effects = scriptManager::Get<effectManager>(*world_);
+  ASSERT_NE(effects, nullptr);
+  engine::GameObject* customer = seated_.front()->gameObject();
+  effects->EntryHungryEffect(customer, -20, 50, -330);
+  effects->EntrySatisfactionEffect(customer, -10, 80, 0);
+  effects->EntryCharTapEffect(customer, 20, -100);
+  world_->Find("menuFood")->SendMessage("OnClick");
+  world_->Step(1 / 30.f);
+  ASSERT_NE(world_->Find("foodList(Clone)"), nullptr);
+  engine::DrawList list;
+  world_->CollectDrawList(list);
+  auto first = [&](const std::string& texture) {
+    for (size_t i = 0; i < list.items.size(); ++i)
+      if (list.items[i].texture && list.items[i].texture->name == texture) return i;
+    return list.items.size();
+  };
+  size_t window = first("UI/window");
+  ASSERT_LT(window, list.items.size());
+  for (const char* mark : {"EFFECT/hungry01", "EFFECT/heart01", "EFFECT/spark01"}) {
+    size_t at = first(mark);
+    ASSERT_LT(at, list.items.size()) << mark;
+    EXPECT_LT(at, window) << mark;
   }
 }
 
