@@ -18,6 +18,7 @@
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "food/foodStockManager.h"
+#include "food/tableFood.h"
 #include "guidance/effectManager.h"
 #include "presentation/RecordingAudio.h"
 
@@ -192,6 +193,29 @@ TEST_F(FloorLayoutTest, TheMarksOverTheCustomersDrawUnderAMenuWindow) {
     ASSERT_LT(at, list.items.size()) << mark;
     EXPECT_LT(at, window) << mark;
   }
+}
+
+// Two favourites served one after the other show one heart, on the place's bubble spot.
+TEST_F(FloorLayoutTest, AFavouriteServedTwiceShowsOneHeartAtItsPlacesSpot) {
+  baseCustomer* visit = seated_.front();
+  auto* roster = scriptManager::Get<customerManager>(*world_);
+  int favourite = roster->paramList[static_cast<size_t>(visit->param->ID)].favFood[0];
+  ASSERT_NE(favourite, -1);
+  for (int served = 0; served < 2; ++served) {
+    engine::GameObject* dish = world_->CreateObject("dish");
+    dish->AddComponent<tableFood>()->foodID = favourite;
+    visit->AddFood(dish);
+  }
+  world_->Step(1 / 30.f);
+  int shown = 0;
+  world_->VisitActive([&](engine::GameObject* o) {
+    if (o->name() == "Effe_Satisfaction(Clone)") {
+      ++shown;
+      EXPECT_EQ(o->position().xy(), visit->BubbleAnchor().xy());
+    }
+    return true;
+  });
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
