@@ -47,8 +47,9 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
   // of the grandmother and of the counter. The order icon, the payment bubble and the story
   // bubble take their taps around it, the eating gauge hangs below and the heart shows on it.
   static constexpr const char* kBubbleAnchor = "bubble";
-  // The gauge sits under the bubbles' tap area, so that an order while eating never hides it.
-  static constexpr float kGaugeBelow = 56;
+  // The gauge sits at the bottom of the place's tap area, below the dish icon: it stays within
+  // its own place's spot, and an order while eating never hides it.
+  static constexpr float kGaugeBelow = 40;
   // The story bubble's picture floats this far above where it is made (its template).
   static constexpr float kStoryRise = 45;
 

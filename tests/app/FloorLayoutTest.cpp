@@ -121,12 +121,14 @@ class FloorLayoutTest : public ::testing::Test {
   std::vector<baseCustomer*> seated_;
 };
 
-// Each place's bubbles (order, payment, story) are made the way its customer makes them;
-// the payment and story bubbles from the customer's own templates at its bubble spot.
+// Each place's bubbles (order, payment, story) are made the way its customer makes them, the
+// payment and story bubbles from the customer's own templates at its bubble spot, and its
+// eating gauge goes where the customer hangs it.
 TEST_F(FloorLayoutTest, EveryPlacesBubblesStayClearOfEachOtherTheScreenEdgeAndTheCounter) {
   auto* stock = scriptManager::Get<foodStockManager>(*world_);
   ASSERT_NE(stock, nullptr);
   std::vector<Drawn> places(kPlaces);
+  std::vector<engine::Rect> gauges(kPlaces);
   for (baseCustomer* visit : seated_) {
     stock->AddStock(0);
     visit->QuickOrder();
@@ -149,6 +151,8 @@ TEST_F(FloorLayoutTest, EveryPlacesBubblesStayClearOfEachOtherTheScreenEdgeAndTh
     // order bubble's and the dish's).
     ASSERT_EQ(d.taps.size(), 3u) << "place " << visit->placeIndex;
     ASSERT_EQ(d.pictures.size(), 4u) << "place " << visit->placeIndex;
+    gauges[static_cast<size_t>(visit->placeIndex)] =
+        Around(visit->GaugePosition().xy(), visit->eatTimerObj->size);
   }
   auto kept = Kept();
   for (int p = 0; p < kPlaces; ++p) {
@@ -159,6 +163,10 @@ TEST_F(FloorLayoutTest, EveryPlacesBubblesStayClearOfEachOtherTheScreenEdgeAndTh
       for (const auto& [name, area] : kept)
         EXPECT_FALSE(Overlap(picture, area)) << "place " << p << " covers " << name;
     }
+    for (int q = 0; q < kPlaces; ++q)
+      for (const auto& theirs : places[static_cast<size_t>(q)].taps)
+        EXPECT_TRUE(q == p || !Overlap(gauges[static_cast<size_t>(p)], theirs))
+            << "the gauge of place " << p << " covers the bubbles of place " << q;
     for (int q = p + 1; q < kPlaces; ++q)
       for (const auto& mine : d.taps)
         for (const auto& theirs : places[static_cast<size_t>(q)].taps)
