@@ -174,7 +174,7 @@ void baseCustomer::OnGoal() {
   baseVibrationPos = seat;
   ChangeDirection(DIRECTION::FRONT);
   if (state == STATE::EAT && timer) {
-    timer->localPosition = {seat.x - 10, seat.y + 80, 0};
+    timer->localPosition = GaugePosition();
     if (eatTimer* gauge = Gauge()) gauge->loadTime(loadEatTime, loadEatFinishTime);
   }
 }
@@ -283,9 +283,8 @@ void baseCustomer::CreateFoodRequest(int slot) {
     engine::Log::Error("注文の吹き出しのひな形 foodRequest がありません。");
     return;
   }
-  engine::Vec3 at = gameObject()->position();
   engine::GameObject* bubble =
-      CreateAttached(world(), foodRequest.get(), gameObject(), {at.x, at.y, at.z - 1});
+      CreateAttached(world(), foodRequest.get(), gameObject(), BubbleAnchor());
   if (bubble) bubble->SendMessage("SetRequest", foodID[static_cast<size_t>(slot)]);
 }
 
@@ -316,7 +315,10 @@ void baseCustomer::AddFood(engine::GameObject* food) {
   customerManager* roster = Roster();
   if (dish && roster && roster->isFavFood(param->ID, dish->foodID))
     if (effectManager* effects = scriptManager::Get<effectManager>(world()))
-      effects->EntrySatisfactionEffect(gameObject(), -10, 80, 0);
+      if (!heart) {
+        engine::Vec3 spot = BubbleAnchor() - gameObject()->position();
+        heart = effects->EntrySatisfactionEffect(gameObject(), spot.x, spot.y, 0);
+      }
   if (state == STATE::EAT || isSitEat) {
     AddToGauge(eatTime[static_cast<size_t>(eatNum)]);
     isSitEat = false;
@@ -341,8 +343,7 @@ void baseCustomer::AddToGauge(float finishTime) {
   if (!timer && eatTimerObj) {
     engine::GameObject* group = world().Find(kTimerGrp);
     timer = world().Instantiate(eatTimerObj.get(), group);
-    engine::Vec3 at = gameObject()->position();
-    timer->localPosition = {at.x - 10, at.y + 80, 0};
+    timer->localPosition = GaugePosition();
   }
   if (eatTimer* gauge = Gauge()) gauge->AddFinishTime(finishTime);
 }
@@ -389,8 +390,7 @@ void baseCustomer::CreatePayRequest() {
     engine::Log::Error("支払いの吹き出しのひな形 payRequest がありません。");
     return;
   }
-  engine::Vec3 at = gameObject()->position();
-  CreateAttached(world(), payRequest.get(), gameObject(), {at.x - 20, at.y + 90, at.z - 1});
+  CreateAttached(world(), payRequest.get(), gameObject(), BubbleAnchor());
 }
 
 void baseCustomer::CreateStoryRequest() {
@@ -398,9 +398,8 @@ void baseCustomer::CreateStoryRequest() {
     engine::Log::Error("話の吹き出しのひな形 StoryRequest がありません。");
     return;
   }
-  engine::Vec3 at = gameObject()->position();
-  engine::GameObject* bubble =
-      CreateAttached(world(), StoryRequest.get(), gameObject(), {at.x - 10, at.y + 45, at.z - 1});
+  engine::GameObject* bubble = CreateAttached(world(), StoryRequest.get(), gameObject(),
+                                              BubbleAnchor() - engine::Vec3{0, kStoryRise, 0});
   if (bubble) bubble->SendMessage(kSetCustomerIndex, param->ID);
 }
 
@@ -455,6 +454,16 @@ bool baseCustomer::StoryStop() const { return classWide(world()).bachan.isStoryS
 bool baseCustomer::FeverMode() const {
   gameManager* game = scriptManager::Get<gameManager>(world());
   return game && game->isFeverMode;
+}
+
+engine::Vec3 baseCustomer::BubbleAnchor() const {
+  engine::Vec3 anchor = ObjectPosition(kBubbleAnchor + std::to_string(placeIndex + 1));
+  return {anchor.x, anchor.y, gameObject()->position().z - 1};
+}
+
+engine::Vec3 baseCustomer::GaugePosition() const {
+  engine::Vec3 anchor = BubbleAnchor();
+  return {anchor.x, anchor.y - kGaugeBelow, 0};
 }
 
 engine::Vec3 baseCustomer::ObjectPosition(const std::string& name) const {

@@ -45,6 +45,16 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
   // Where a visit of each side comes in and goes out.
   static constexpr const char* kEntryA = "customerEntryA";
   static constexpr const char* kEntryB = "customerEntryB";
+  // Where the bubbles of place n are centred ("bubble<n>", n from 1): each place has its own
+  // spot in the scene, laid out so that the bubbles of a full diner keep clear of each other,
+  // of the grandmother and of the counter. The order icon, the payment bubble and the story
+  // bubble take their taps around it, the eating gauge hangs below and the heart shows on it.
+  static constexpr const char* kBubbleAnchor = "bubble";
+  // The gauge sits at the bottom of the place's tap area, below the dish icon: it stays within
+  // its own place's spot, and an order while eating never hides it.
+  static constexpr float kGaugeBelow = 40;
+  // The story bubble's picture floats this far above where it is made (its template).
+  static constexpr float kStoryRise = 45;
 
   // Names this visit uses to find and tell other objects.
   static constexpr const char* kEatMessage = "Eat";
@@ -104,6 +114,7 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
 
   engine::Vec3 baseVibrationPos;
   engine::Ref<engine::GameObject> timer;  // this customer's eating gauge
+  engine::Ref<engine::GameObject> heart;  // the heart of a favourite, one at a time
   bool isRevival = false;
   float noFoodTime = 0;
   float noFoodTimeMax = 20;
@@ -141,6 +152,9 @@ class baseCustomer : public engine::Behaviour<baseCustomer>, public TableGuest {
   // Whether the customer object has been removed (reached the exit, walked off screen, or was
   // dropped on restore).
   bool removed() const { return removed_; }
+  // This place's bubble spot (at the customer's depth, just in front of it) and the gauge's.
+  engine::Vec3 BubbleAnchor() const;
+  engine::Vec3 GaugePosition() const;
 
  protected:
   void RegisterMessages(engine::MessageTable& table) override;

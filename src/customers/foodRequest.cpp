@@ -33,7 +33,8 @@ void foodRequest::SetRequest(int dish) {
     return;
   }
   engine::GameObject* icon = world().Instantiate(requestObj.get(), gameObject());
-  icon->SetPosition(gameObject()->position() + engine::Vec3{iconOffsetX, iconOffsetY, 0});
+  // The bubble is made where its customer's bubbles are centred; the icon takes the taps there.
+  icon->SetPosition(gameObject()->position());
   icon->localRotation = 0;
   requestObjList[0] = icon;
   icon->SendMessage(foodRequestObj::kSetFoodID, dish);

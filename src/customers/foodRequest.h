@@ -21,9 +21,6 @@ class foodRequest : public engine::Behaviour<foodRequest> {
   static constexpr const char* kSetRequest = "SetRequest";        // int: the dish
   static constexpr const char* kSetID = "SetID";                  // int: the customer
   static constexpr const char* kDeleteRequest = "DeleteRequest";  // int: the dish served
-  // Where the icon sits in the bubble.
-  static constexpr float iconOffsetX = -20;
-  static constexpr float iconOffsetY = 90;
 
   engine::Ref<engine::GameObject> requestObj;  // the icon template
   int requestNum = 0;

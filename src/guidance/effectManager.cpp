@@ -129,27 +129,31 @@ void effectManager::EntryCharTapEffect(engine::GameObject* chara, float offsetY,
   if (!HasCharacter(chara)) return;
   Remove(charTapEffect);
   engine::Vec3 at = chara->position();
-  charTapEffect = CreateAt(kCharTap, {at.x, at.y + offsetY, z});
+  charTapEffect = CreateOnFloor(kCharTap, {at.x, at.y + offsetY, z});
   charTapEffectTime = kTapEffectLife;
 }
 
-void effectManager::EntrySatisfactionEffect(engine::GameObject* chara, float offsetX, float offsetY,
-                                            float z) {
-  if (!HasCharacter(chara) || !canEntry()) return;
+engine::GameObject* effectManager::CreateOnFloor(int index, engine::Vec3 at) {
+  engine::GameObject* effect = CreateAt(index, at);
+  if (!effect) return nullptr;
+  if (engine::GameObject* floor = world().Find(kFloorEffect)) effect->SetParent(floor, true);
+  return effect;
+}
+
+engine::GameObject* effectManager::EntrySatisfactionEffect(engine::GameObject* chara, float offsetX,
+                                                           float offsetY, float z) {
+  if (!HasCharacter(chara) || !canEntry()) return nullptr;
   engine::Vec3 at = chara->position();
-  engine::Vec3 place{at.x + offsetX, at.y + offsetY, z};
-  engine::GameObject* effect = CreateAt(kSatisfaction, place);
-  if (!effect) return;
-  if (engine::GameObject* canvas = world().Find(kCanvasEffect)) effect->SetParent(canvas, true);
-  effect->localPosition = place;
+  engine::GameObject* effect = CreateOnFloor(kSatisfaction, {at.x + offsetX, at.y + offsetY, z});
   AddEffect(effect);
+  return effect;
 }
 
 void effectManager::EntryHungryEffect(engine::GameObject* chara, float offsetX, float offsetY,
                                       float z) {
   if (!HasCharacter(chara) || !canEntry()) return;
   engine::Vec3 at = chara->position();
-  AddEffect(CreateAt(kHungry, {at.x + offsetX, at.y + offsetY, z}));
+  AddEffect(CreateOnFloor(kHungry, {at.x + offsetX, at.y + offsetY, z}));
 }
 
 void effectManager::EntryAddFoodEffect(engine::Vec3 pos) {

@@ -40,6 +40,9 @@ class effectManager : public engine::Behaviour<effectManager> {
 
   // Scene objects the effects are attached to.
   static constexpr const char* kCanvasEffect = "canvasEffect";
+  // The marks over the floor's characters (tap spark, heart, hunger) are drawn with the floor,
+  // under every window.
+  static constexpr const char* kFloorEffect = "floorEffect";
   static constexpr const char* kCanvasEffectReverse = "canvasEffectReverse";
   static constexpr const char* kLeftFace = "leftFace";
   static constexpr const char* kRightFace = "rightFace";
@@ -67,7 +70,9 @@ class effectManager : public engine::Behaviour<effectManager> {
   // The tap spark over a character (one at a time, 2 s).
   void EntryCharTapEffect(engine::GameObject* chara, float offsetY, float z);
   // Ordinary effects: each takes a free slot, and without one nothing is shown.
-  void EntrySatisfactionEffect(engine::GameObject* chara, float offsetX, float offsetY, float z);
+  // The heart over a customer served a favourite; null when none could be shown.
+  engine::GameObject* EntrySatisfactionEffect(engine::GameObject* chara, float offsetX,
+                                              float offsetY, float z);
   void EntryHungryEffect(engine::GameObject* chara, float offsetX, float offsetY, float z);
   void EntryAddFoodEffect(engine::Vec3 pos);
   void EntryAddBuildEffect(engine::Vec3 pos);
@@ -96,6 +101,7 @@ class effectManager : public engine::Behaviour<effectManager> {
   // A copy of template `index` where the template has it, or at the scene position `at`.
   engine::GameObject* Create(int index);
   engine::GameObject* CreateAt(int index, engine::Vec3 at);
+  engine::GameObject* CreateOnFloor(int index, engine::Vec3 at);
   bool IsFinished(const engine::GameObject& effect) const;
   void Remove(engine::Ref<engine::GameObject>& effect);
   void RegisterInspection();

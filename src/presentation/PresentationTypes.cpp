@@ -4,6 +4,7 @@
 #include "presentation/BackKey.h"
 #include "presentation/BackKeyButton.h"
 #include "presentation/CloseWindow.h"
+#include "presentation/CoveredWindow.h"
 #include "presentation/LegalPage.h"
 #include "presentation/MainIconSound.h"
 #include "presentation/OptionButton.h"
@@ -36,6 +37,7 @@ void AddPresentationTypes(engine::ComponentTypes& types) {
   types.Add<baseWindow>("baseWindow");
   types.Add<baseWindowClose>("baseWindowClose");
   types.Add<LegalPage>("LegalPage");
+  types.Add<CoveredWindow>("CoveredWindow");
   types.Add<closeButton>("closeButton");
   types.Add<CloseWindow>("CloseWindow");
   types.Add<BackKey>("BackKey");

@@ -43,7 +43,7 @@ TEST_F(BubbleTest, OrderShowsTheDishIconInTheBubblesCircle) {
   engine::GameObject* icon = Icon(bubble);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->parent(), bubble);
-  EXPECT_EQ(icon->position(), (bubble->position() + engine::Vec3{-20, 90, 0}));
+  EXPECT_EQ(icon->position(), bubble->position());
   EXPECT_EQ(icon->GetComponent<foodRequestObj>()->id, kMain);
   EXPECT_EQ(bubble->GetComponent<foodRequest>()->requestID[0], kMain);
   engine::Image* picture = icon->children().front()->GetComponent<engine::Image>();

@@ -101,7 +101,7 @@ class BubbleWorld : public StockWorld {
     // The layers of the diner the file hangs its objects under, as the core scene file has them.
     nlohmann::json probe = nlohmann::json::parse(
         R"({"objects": [{"name": "templateProbe", "components": [{"type": "TemplateProbe"}]},
-                                                                 {"name": "dinerWall"}, {"name": "kitchen"}]})");
+                                                                 {"name": "dinerWall"}, {"name": "kitchen"}, {"name": "diner"}]})");
     probe["objects"][0]["components"][0]["names"] = names;
     engine::ComponentTypes types;
     engine::AddEngineTypes(types);

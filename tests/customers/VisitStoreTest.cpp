@@ -108,7 +108,8 @@ TEST_F(VisitStore, AnEatingCustomerComesBackWithItsDishesGaugeAndPendingOrder) {
   ASSERT_NE(Gauge(back), nullptr);
   EXPECT_NEAR(Gauge(back)->GetEatTime(), eaten + 3 / 30.f, 1e-4);
   EXPECT_FLOAT_EQ(Gauge(back)->GetEatFinishTime(), total);
-  EXPECT_EQ(back.timer->localPosition, (engine::Vec3{At("goal4").x - 10, At("goal4").y + 80, 0}));
+  EXPECT_EQ(back.timer->localPosition,
+            (engine::Vec3{At("bubble4").x, At("bubble4").y - baseCustomer::kGaugeBelow, 0}));
   engine::GameObject* bubble = back.gameObject()->FindChild(baseCustomer::kFoodRequestClone);
   ASSERT_NE(bubble, nullptr);
   EXPECT_EQ(bubble->GetComponent<MessageLog>()->received,

@@ -25,6 +25,8 @@ class EffectManagerTest : public GuidanceWorld {
   EffectManagerTest() {
     canvasEffect = world_.CreateObject(effectManager::kCanvasEffect);
     canvasEffect->localPosition = {5, 5, 0};
+    floorEffect = world_.CreateObject(effectManager::kFloorEffect);
+    floorEffect->localPosition = {-7, 3, 0};
     reverse = world_.CreateObject(effectManager::kCanvasEffectReverse);
     reverse->localScale = {-1, 1};
     leftFace = world_.CreateObject(effectManager::kLeftFace);
@@ -70,6 +72,7 @@ class EffectManagerTest : public GuidanceWorld {
   }
 
   engine::GameObject* canvasEffect = nullptr;
+  engine::GameObject* floorEffect = nullptr;
   engine::GameObject* reverse = nullptr;
   engine::GameObject* leftFace = nullptr;
   engine::GameObject* rightFace = nullptr;
@@ -84,6 +87,7 @@ TEST_F(EffectManagerTest, OneTapSparkAtATimeThatLivesTwoSecondsFromTheLastTap) {
   effects->EntryCharTapEffect(grandma, 80, -100);
   EXPECT_EQ(Count("effect7(Clone)"), 1);
   EXPECT_EQ(effects->charTapEffect->position(), (engine::Vec3{-81, 402, -100}));
+  EXPECT_EQ(effects->charTapEffect->parent(), floorEffect);
   Run(1.9f);
   EXPECT_EQ(Count("effect7(Clone)"), 1);
   Run(0.2f);
@@ -160,10 +164,11 @@ TEST_F(EffectManagerTest, EachEffectAppearsWhereItsCallerSays) {
     engine::GameObject* parent;
   };
   const Case cases[] = {
+      // The marks over the floor's characters keep their place in the floor's layer.
       {[&] { effects->EntryHungryEffect(customer, -20, 50, -330); },
        "effect13(Clone)",
        {-239, 197, -330},
-       nullptr},
+       floorEffect},
       {[&] {
          effects->EntryAddFoodEffect({-63, 293, 0});
        },
@@ -179,11 +184,10 @@ TEST_F(EffectManagerTest, EachEffectAppearsWhereItsCallerSays) {
       {[&] { effects->EntryEffect(21); }, "effect21(Clone)", {21, 100, 0}, nullptr},
       // Kept at its scene place under the effect canvas.
       {[&] { effects->EntryFullRecover(); }, "effect23(Clone)", {23, 100, 0}, canvasEffect},
-      // The numbers become its place in the effect canvas.
       {[&] { effects->EntrySatisfactionEffect(customer, -10, 80, 0); },
        "effect11(Clone)",
-       {-224, 232, 0},
-       canvasEffect},
+       {-229, 227, 0},
+       floorEffect},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
