@@ -16,7 +16,7 @@ namespace engine {
 class World;
 }
 
-// The saved progress: every Part reads and writes it here. In front of the platform store,
+// The saved progress: every manager reads and writes it here. In front of the platform store,
 // with the read-only legacy table of an earlier version's preference file as a fallback for
 // keys the platform store does not have. Class-wide: one store for a launch, kept in its
 // ClassWide.
