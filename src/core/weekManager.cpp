@@ -96,14 +96,9 @@ void weekManager::AnnounceDay() {
   if (engine::GameObject* old = world().Find(kNewDayInfoName)) world().DestroyImmediate(old);
   engine::GameObject* banner = world().Instantiate(newDayInfo.get(), canvas);
   if (engine::GameObject* label = banner->FindDescendant(kNewDayText))
-    if (auto* text = label->GetComponent<engine::Text>()) {
-      TextTable* texts = scriptManager::Get<TextTable>(world());
-      std::string line = texts ? texts->GetString(kNewDayKey) : std::string(kNewDayKey);
-      const std::string mark = "{day}";
-      if (size_t at = line.find(mark); at != std::string::npos)
-        line.replace(at, mark.size(), weekString[static_cast<size_t>(nowDay)]);
-      text->text = line;
-    }
+    if (auto* text = label->GetComponent<engine::Text>())
+      text->text = TextTable::Fill(TextTable::Text(world(), kNewDayKey), "day",
+                                   weekString[static_cast<size_t>(nowDay)]);
   // Real seconds: a faster clock for trying out long waits would hide it at once.
   banner->localScale = {0.6f, 0.6f};
   engine::TweenOptions pop;

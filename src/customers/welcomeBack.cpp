@@ -4,6 +4,7 @@
 
 #include "core/ControllerCalls.h"
 #include "core/PreferenceStore.h"
+#include "core/TextTable.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "core/weekManager.h"
@@ -16,19 +17,10 @@
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "food/cookPointManager.h"
-#include "presentation/localizeManager.h"
 
 namespace {
 
 constexpr const char* kCardText = "welcomeBackText";
-
-// Puts `value` in place of every `{name}` of a translated line.
-std::string Fill(std::string text, const std::string& name, const std::string& value) {
-  const std::string mark = "{" + name + "}";
-  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-    text.replace(at, mark.size(), value), at += value.size();
-  return text;
-}
 
 }  // namespace
 
@@ -98,34 +90,36 @@ void welcomeBack::Show() {
     if (auto* text = label->GetComponent<engine::Text>()) text->text = Lines();
 }
 
-std::string welcomeBack::Text(const char* key) const {
-  localizeManager* texts = scriptManager::Get<localizeManager>(world());
-  return texts ? texts->GetString(key) : std::string(key);
-}
+std::string welcomeBack::Text(const char* key) const { return TextTable::Text(world(), key); }
 
 std::string welcomeBack::Lines() const {
   const int days = report_.minutes / (24 * 60), hours = report_.minutes / 60 % 24,
             minutes = report_.minutes % 60;
-  std::string away = days > 0 ? Fill(Fill(Text("welcome_awayDays"), "d", std::to_string(days)), "h",
-                                     std::to_string(hours))
-                     : hours > 0 ? Fill(Fill(Text("welcome_awayHours"), "h", std::to_string(hours)),
-                                        "m", std::to_string(minutes))
-                                 : Fill(Text("welcome_awayMinutes"), "m", std::to_string(minutes));
-  std::string lines = Fill(Text("welcome_while"), "time", away);
-  lines += "\n" + (report_.customers > 0
-                       ? Fill(Text("welcome_customers"), "n", std::to_string(report_.customers))
-                       : Text("welcome_noCustomers"));
+  std::string away =
+      days > 0
+          ? TextTable::Fill(TextTable::Fill(Text("welcome_awayDays"), "d", std::to_string(days)),
+                            "h", std::to_string(hours))
+      : hours > 0
+          ? TextTable::Fill(TextTable::Fill(Text("welcome_awayHours"), "h", std::to_string(hours)),
+                            "m", std::to_string(minutes))
+          : TextTable::Fill(Text("welcome_awayMinutes"), "m", std::to_string(minutes));
+  std::string lines = TextTable::Fill(Text("welcome_while"), "time", away);
+  lines += "\n" + (report_.customers > 0 ? TextTable::Fill(Text("welcome_customers"), "n",
+                                                           std::to_string(report_.customers))
+                                         : Text("welcome_noCustomers"));
   if (auto* cookPoints = scriptManager::Get<cookPointManager>(world());
       cookPoints && report_.cookPoints >= 0)
     lines +=
-        "\n" + Fill(Fill(Fill(Text("welcome_cookPoints"), "n", std::to_string(report_.cookPoints)),
-                         "now", std::to_string(cookPoints->lifeNow)),
-                    "max", std::to_string(cookPoints->lifeMax));
+        "\n" + TextTable::Fill(TextTable::Fill(TextTable::Fill(Text("welcome_cookPoints"), "n",
+                                                               std::to_string(report_.cookPoints)),
+                                               "now", std::to_string(cookPoints->lifeNow)),
+                               "max", std::to_string(cookPoints->lifeMax));
   if (report_.days > 0) {
     auto* week = scriptManager::Get<weekManager>(world());
     std::string today = week ? week->weekString[static_cast<size_t>(week->GetDayNowIndex())] : "";
-    lines +=
-        "\n" + Fill(Fill(Text("welcome_days"), "n", std::to_string(report_.days)), "day", today);
+    lines += "\n" + TextTable::Fill(
+                        TextTable::Fill(Text("welcome_days"), "n", std::to_string(report_.days)),
+                        "day", today);
   }
   return lines;
 }

@@ -1,5 +1,6 @@
 #include "food/cookWindowButton.h"
 
+#include "core/TextTable.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/CloneMap.h"
@@ -17,7 +18,6 @@
 #include "guidance/tutorialManager.h"
 #include "presentation/HideWindow.h"
 #include "presentation/SoundManager.h"
-#include "presentation/localizeManager.h"
 
 void cookWindowButton::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::Link(config, links, "label", label);
@@ -69,8 +69,7 @@ void cookWindowButton::ShowReason(cookOrder::Refusal refusal) {
   reason->gameObject()->SetActive(refused);
   if (!refused) return;
   const char* key = kReasonKeys[static_cast<size_t>(refusal) - 1];
-  localizeManager* texts = scriptManager::Get<localizeManager>(world());
-  reason->text = texts ? texts->GetString(key) : key;
+  reason->text = TextTable::Text(world(), key);
 }
 
 bool cookWindowButton::canCook() {

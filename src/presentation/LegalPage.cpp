@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextTable.h"
 #include "core/scriptManager.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "presentation/HideWindow.h"
 #include "presentation/SoundManager.h"
-#include "presentation/localizeManager.h"
 
 void LegalPage::Configure(engine::Config& config, engine::SceneLinks& links) {
   engine::LinkRequired(config, links, "title", title, "a legal page needs its title label");
@@ -33,8 +33,7 @@ void LegalPage::RegisterMessages(engine::MessageTable& table) {
 }
 
 void LegalPage::SetPage(const std::string& page) {
-  localizeManager* texts = scriptManager::Get<localizeManager>(world());
-  auto text = [texts](const std::string& key) { return texts ? texts->GetString(key) : key; };
+  auto text = [this](const std::string& key) { return TextTable::Text(world(), key); };
   if (title) title->text = text("legal_" + page + "_title");
   if (!body || !content) return;
   body->text = text("legal_" + page + "_body");

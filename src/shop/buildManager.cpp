@@ -8,6 +8,7 @@
 #include "core/ClassWide.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
+#include "core/TextTable.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "customers/customerManager.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "guidance/effectManager.h"
 #include "presentation/SoundManager.h"
-#include "presentation/localizeManager.h"
 #include "shop/buildInfomation.h"
 #include "shop/shopLvManager.h"
 
@@ -162,8 +162,7 @@ int buildManager::GetNeedBuild(int id) const { return Piece(id) ? Piece(id)->nee
 std::string buildManager::Localized(const std::string& key) {
   // A piece without a prerequisite has no line for it.
   if (key.empty()) return "";
-  localizeManager* texts = scriptManager::Get<localizeManager>(world());
-  return texts ? texts->GetString(key) : key;
+  return TextTable::Text(world(), key);
 }
 
 std::string buildManager::GetName(int id) { return Piece(id) ? Localized(Piece(id)->name) : ""; }

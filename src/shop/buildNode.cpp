@@ -1,5 +1,6 @@
 #include "shop/buildNode.h"
 
+#include "core/TextTable.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/CloneMap.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "guidance/infomationManager.h"
 #include "presentation/fontManager.h"
-#include "presentation/localizeManager.h"
 #include "shop/buildManager.h"
 #include "shop/shopLvManager.h"
 
@@ -131,7 +131,6 @@ bool buildNode::canBuild() {
 }
 
 void buildNode::Notify(const std::string& key) {
-  localizeManager* texts = scriptManager::Get<localizeManager>(world());
   if (infomationManager* notices = scriptManager::Get<infomationManager>(world()))
-    notices->CreateErrorInfo(texts ? texts->GetString(key) : key);
+    notices->CreateErrorInfo(TextTable::Text(world(), key));
 }

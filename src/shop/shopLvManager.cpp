@@ -5,6 +5,7 @@
 #include "core/AutoSave.h"
 #include "core/PreferenceStore.h"
 #include "core/StoredValue.h"
+#include "core/TextTable.h"
 #include "core/gameManager.h"
 #include "core/scriptManager.h"
 #include "engine/GameObject.h"
@@ -19,7 +20,6 @@
 #include "guidance/effectManager.h"
 #include "presentation/ScreenNames.h"
 #include "presentation/SoundManager.h"
-#include "presentation/localizeManager.h"
 #include "shop/buildManager.h"
 
 namespace {
@@ -115,10 +115,7 @@ void shopLvManager::Update() {
   }
 }
 
-std::string shopLvManager::Text(const char* key) {
-  localizeManager* texts = scriptManager::Get<localizeManager>(world());
-  return texts ? texts->GetString(key) : std::string(key);
-}
+std::string shopLvManager::Text(const char* key) { return TextTable::Text(world(), key); }
 
 void shopLvManager::Celebrate() {
   if (engine::GameObject* effects = world().Find(effectManager::kObjectName))
@@ -133,13 +130,9 @@ void shopLvManager::Celebrate() {
   if (auto* label = banner->GetComponentInChildren<engine::Text>(true)) {
     label->text = Text(kLevelUpTitle) + "\n" + Caption();
     // What the level brought: a larger store of cook points, filled up.
-    if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world())) {
-      std::string gift = Text(kLevelGift);
-      const std::string mark = "{max}";
-      if (size_t at = gift.find(mark); at != std::string::npos)
-        gift.replace(at, mark.size(), std::to_string(cookPoints->lifeMax));
-      label->text += "\n" + gift;
-    }
+    if (cookPointManager* cookPoints = scriptManager::Get<cookPointManager>(world()))
+      label->text +=
+          "\n" + TextTable::Fill(Text(kLevelGift), "max", std::to_string(cookPoints->lifeMax));
   }
 }
 
