@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/JsonPath.h"
+#include "app/PushCommand.h"
 #include "app/ScriptText.h"
 #include "app/ZukanSnapshot.h"
 #include "core/LegacyCipher.h"
@@ -139,6 +140,12 @@ void ScenarioRunner::DefineCommands() {
       }};
   commands_["pref"] = {2, 4, W::Setup, [this](const Args& a) { return SetPref(a); }};
   commands_["legacy"] = {2, 2, W::Setup, [this](const Args& a) { return WriteLegacy(a); }};
+  commands_["push"] = {2, 65, W::Any, [this](const Args& a) {
+                         if (session_.config().backend->interactive())
+                           return ScriptError("push: the desktop has no push service");
+                         std::string problem = RunPushCommand(session_.measurement().pushFake(), a);
+                         return problem.empty() ? kOk : ScriptError(problem);
+                       }};
 
   // Lifecycle.
   commands_["launch"] = {0, 0, W::Setup, [this](const Args&) {

@@ -26,6 +26,7 @@ void Session::Launch() {
                                 ? static_cast<BrowserService&>(desktopBrowser_)
                                 : recordingBrowser_;
   browser.LendTo(*world_);
+  measurement_.LendTo(*world_, config_.settings, config_.backend->interactive());
   inBackground_ = false;
   RegisterScenes(*world_);
   world_->LoadScene("title");
@@ -47,6 +48,7 @@ void Session::Crash() {
 
 void Session::TearDown() {
   world_.reset();
+  measurement_.Stop();
   prefs_.reset();
   inBackground_ = false;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MeasurementServices.h"
 #include "engine/Backend.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/Settings.h"
@@ -44,6 +45,7 @@ class Session {
   engine::World* world() const { return world_.get(); }
   engine::PlatformPrefs* prefs() const { return prefs_.get(); }
   Config& config() { return config_; }
+  MeasurementServices& measurement() { return measurement_; }
 
   // One frame of `seconds`: the backend's events, the world's step, the picture. While the app
   // is in the background no frame runs (as on a phone); the wall clock goes on regardless.
@@ -58,6 +60,7 @@ class Session {
   RecordingNotifications notifications_;
   DesktopBrowser desktopBrowser_;
   RecordingBrowser recordingBrowser_;
+  MeasurementServices measurement_;
   std::unique_ptr<engine::PlatformPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
   bool inBackground_ = false;

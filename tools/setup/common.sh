@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   git ccache python3 clang libclang-rt-dev clang-format
+  libcurl4-openssl-dev
 )
 
 # Root runs the command itself; anyone else goes through sudo, which resets the environment, so

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+// Posts one batch of analytics events to the collector. Called on the analytics client's
+// worker thread only, never on the frame's; a call may take as long as its own time-outs allow,
+// but gives up soon after `stop` is requested (the app is quitting).
+class AnalyticsSender {
+ public:
+  virtual ~AnalyticsSender() = default;
+  // Nothing when the collector took all `count` events of `body`, else the reason (which
+  // shows no event and of the address at most its host).
+  virtual std::optional<std::string> Send(const std::string& body, size_t count,
+                                          std::stop_token stop) = 0;
+};
