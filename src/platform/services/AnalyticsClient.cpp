@@ -1,7 +1,6 @@
 #include "platform/services/AnalyticsClient.h"
 
 #include <algorithm>
-#include <iomanip>
 #include <sstream>
 
 #include "engine/Scheduler.h"
@@ -16,11 +15,15 @@ constexpr float kRelayEverySeconds = 0.5f;
 // one) must not make it grow without end.
 constexpr size_t kMostReports = 64;
 
-// "1.5" for a wait of 1500 ms.
+// "1.5" for a wait of 1500 ms, "300" for five minutes.
 std::string Seconds(std::chrono::milliseconds wait) {
   std::ostringstream text;
-  text << std::fixed << std::setprecision(1) << std::chrono::duration<double>(wait).count();
+  text << std::chrono::duration<double>(wait).count();
   return text.str();
+}
+
+std::string Events(size_t count) {
+  return std::to_string(count) + (count == 1 ? " event" : " events");
 }
 
 }  // namespace
@@ -121,15 +124,18 @@ void AnalyticsClient::Work(std::stop_token stop) {
 }
 
 void AnalyticsClient::WriteQueued(std::unique_lock<std::mutex>& lock) {
-  if (queued_.empty()) return;
-  std::vector<std::string> records(queued_.begin(), queued_.end());
-  lock.unlock();
-  std::vector<std::string> problems;
-  for (const std::string& record : records) outbox_.Append(record, problems);
-  lock.lock();
-  queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(records.size()));
-  stored_ = outbox_.size();
-  Report(engine::Log::Level::Warning, std::move(problems));
+  // Until none is left: more may come while the lock is let go, and a stop asked for meanwhile
+  // must not leave them behind.
+  while (!queued_.empty()) {
+    std::vector<std::string> records(queued_.begin(), queued_.end());
+    lock.unlock();
+    std::vector<std::string> problems;
+    for (const std::string& record : records) outbox_.Append(record, problems);
+    lock.lock();
+    queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(records.size()));
+    stored_ = outbox_.size();
+    Report(engine::Log::Level::Warning, std::move(problems));
+  }
 }
 
 void AnalyticsClient::SendBatch(std::unique_lock<std::mutex>& lock, std::stop_token stop) {
@@ -148,7 +154,7 @@ void AnalyticsClient::SendBatch(std::unique_lock<std::mutex>& lock, std::stop_to
   }
   lock.lock();
   stored_ = outbox_.size();
-  std::string events = std::to_string(records.size()) + " events";
+  std::string events = Events(records.size());
   if (!refusal) {
     sent_ += records.size();
     Report(engine::Log::Level::Info, {"analytics: the collector took " + events});

@@ -51,8 +51,11 @@ std::optional<std::string> CurlAnalyticsSender::Send(const std::string& body, si
   if (!CurlReady()) return std::string("libcurl could not be set up");
   std::unique_ptr<CURL, HandleCloser> curl(curl_easy_init());
   if (!curl) return std::string("libcurl could not make a handle");
-  std::unique_ptr<curl_slist, ListCloser> headers(
-      curl_slist_append(nullptr, "Content-Type: application/json"));
+  // No "Expect: 100-continue": a batch is small, and waiting for the collector's go-ahead
+  // costs a second with collectors that never give it.
+  curl_slist* list = curl_slist_append(nullptr, "Content-Type: application/json");
+  if (curl_slist* more = list ? curl_slist_append(list, "Expect:") : nullptr) list = more;
+  std::unique_ptr<curl_slist, ListCloser> headers(list);
   std::string answer;
   char error[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
