@@ -65,6 +65,17 @@ TEST_F(AnalyticsClientTest, WithoutACollectorEveryEventStaysInTheOutbox) {
   EXPECT_EQ(Client()->Waiting(), 2u);
 }
 
+// The quit comes while the worker may be writing the events before: each launch's events are
+// all there at the next one, however the two threads meet.
+TEST_F(AnalyticsClientTest, EveryEventHandedOverBeforeTheQuitIsKept) {
+  for (size_t launch = 1; launch <= 100; ++launch) {
+    auto client = Client(nullptr, 1000);
+    ASSERT_EQ(client->Waiting(), 2 * (launch - 1));
+    client->LogEvent("app_open");
+    client->LogEvent("app_open");
+  }
+}
+
 TEST_F(AnalyticsClientTest, SendsInBatchesUntilTheOutboxIsEmpty) {
   auto sender = std::make_shared<ScriptedSender>();
   auto client = Client(sender);
