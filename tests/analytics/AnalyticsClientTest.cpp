@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "ScriptedSender.h"
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"

@@ -47,7 +47,8 @@ std::vector<std::string> AnalyticsOutbox::Open() {
     size_t end = bytes.find('\n', at);
     // A last line without its line feed was cut short (the app ended while writing it).
     bool whole = end != std::string::npos;
-    std::string_view text = std::string_view(bytes).substr(at, whole ? end - at : end);
+    std::string_view text =
+        std::string_view(bytes).substr(at, whole ? end - at : std::string_view::npos);
     ++line;
     if (whole && AnalyticsProtocol::IsEventRecord(text))
       records_.emplace_back(text);
