@@ -4,7 +4,6 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "platform/services/AnalyticsProtocol.h"
-#include "platform/services/CurlAnalyticsSender.h"
 
 void MeasurementServices::LendTo(engine::World& world, const engine::Settings* settings,
                                  bool interactive) {
@@ -35,5 +34,5 @@ std::unique_ptr<AnalyticsSender> MeasurementServices::Sender(
     return nullptr;
   }
   engine::Log::Info(std::string("analytics: events go to the collector of ") + kEndpointSetting);
-  return std::make_unique<CurlAnalyticsSender>(endpoint, CurlAnalyticsSender::Timeouts{});
+  return MakeAnalyticsSender(endpoint);
 }

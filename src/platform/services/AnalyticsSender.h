@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -16,3 +17,8 @@ class AnalyticsSender {
   virtual std::optional<std::string> Send(const std::string& body, size_t count,
                                           std::stop_token stop) = 0;
 };
+
+// This build's sender to an endpoint that passed AnalyticsProtocol::EndpointProblem: libcurl's
+// (defined beside CurlAnalyticsSender); a build without libcurl leaves that file out and defines
+// its own.
+std::unique_ptr<AnalyticsSender> MakeAnalyticsSender(const std::string& endpoint);

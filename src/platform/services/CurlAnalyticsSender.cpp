@@ -84,3 +84,7 @@ std::optional<std::string> CurlAnalyticsSender::Send(const std::string& body, si
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   return AnalyticsProtocol::RefusalOf(status, answer, count);
 }
+
+std::unique_ptr<AnalyticsSender> MakeAnalyticsSender(const std::string& endpoint) {
+  return std::make_unique<CurlAnalyticsSender>(endpoint, CurlAnalyticsSender::Timeouts{});
+}
