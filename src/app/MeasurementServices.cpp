@@ -11,7 +11,7 @@ void MeasurementServices::LendTo(engine::World& world, const engine::Settings* s
   options.folder = world.dataFolder();
   options.clock = &world.clock();
   options.optOut = settings && settings->GetBool(kOptOutSetting, false);
-  if (interactive && !options.optOut) options.sender = Sender(settings);
+  if (!options.optOut) options.sender = Sender(settings, interactive);
   analytics_ = std::make_unique<AnalyticsClient>(std::move(options));
   analytics_->LendTo(world);
   if (interactive)
@@ -23,10 +23,14 @@ void MeasurementServices::LendTo(engine::World& world, const engine::Settings* s
 
 void MeasurementServices::Stop() { analytics_.reset(); }
 
-std::unique_ptr<AnalyticsSender> MeasurementServices::Sender(
-    const engine::Settings* settings) const {
+std::unique_ptr<AnalyticsSender> MeasurementServices::Sender(const engine::Settings* settings,
+                                                             bool interactive) const {
   std::string endpoint = settings ? settings->GetString(kEndpointSetting) : "";
   if (endpoint.empty()) return nullptr;
+  if (!interactive) {
+    engine::Log::Info("analytics: a headless run sends nothing; events stay in the outbox");
+    return nullptr;
+  }
   // The address itself is not shown: it may carry the collector's key.
   if (auto problem = AnalyticsProtocol::EndpointProblem(endpoint)) {
     engine::Log::Warning(std::string("analytics: the setting ") + kEndpointSetting + " is " +

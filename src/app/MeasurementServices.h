@@ -29,7 +29,8 @@ class MeasurementServices {
   RecordingPush& pushFake() { return pushFake_; }
 
  private:
-  std::unique_ptr<AnalyticsSender> Sender(const engine::Settings* settings) const;
+  // The sender to the configured collector, if a run of this kind may have one.
+  std::unique_ptr<AnalyticsSender> Sender(const engine::Settings* settings, bool interactive) const;
 
   std::unique_ptr<AnalyticsClient> analytics_;
   RecordingPush pushFake_;
