@@ -10,8 +10,14 @@
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "platform/services/DesktopBrowser.h"
+#include "platform/services/DesktopDialogs.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/DesktopShare.h"
 #include "platform/services/RecordingBrowser.h"
+#include "platform/services/RecordingDialogs.h"
 #include "platform/services/RecordingNotifications.h"
+#include "platform/services/RecordingShare.h"
+#include "platform/services/ScreenCapture.h"
 
 // One run of the app, from its start to its quit (or crash): the preference store read from
 // the data folder and the world with the game's scenes. The scenario runner and the desktop
@@ -44,6 +50,8 @@ class Session {
   engine::World* world() const { return world_.get(); }
   engine::PlatformPrefs* prefs() const { return prefs_.get(); }
   Config& config() { return config_; }
+  // The headless share plugin, whose storage permission the runner sets.
+  RecordingShare& recordingShare() { return recordingShare_; }
 
   // One frame of `seconds`: the backend's events, the world's step, the picture. While the app
   // is in the background no frame runs (as on a phone); the wall clock goes on regardless.
@@ -53,11 +61,20 @@ class Session {
 
  private:
   void TearDown();
+  // Whether the desktop's own services serve the app (a window a person looks at), rather
+  // than the recording ones.
+  bool desktop() const { return config_.backend->interactive(); }
   Config config_;
   // Outside services lent to each start's world.
   RecordingNotifications notifications_;
+  DesktopNotifications desktopNotifications_;
   DesktopBrowser desktopBrowser_;
   RecordingBrowser recordingBrowser_;
+  DesktopDialogs desktopDialogs_;
+  RecordingDialogs recordingDialogs_;
+  DesktopShare desktopShare_;
+  RecordingShare recordingShare_;
+  ScreenCapture capture_;
   std::unique_ptr<engine::PlatformPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
   bool inBackground_ = false;
