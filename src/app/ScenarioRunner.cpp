@@ -7,6 +7,7 @@
 
 #include "app/JsonPath.h"
 #include "app/ScriptText.h"
+#include "app/ShareSnapshot.h"
 #include "app/ZukanSnapshot.h"
 #include "core/LegacyCipher.h"
 #include "engine/Camera.h"
@@ -139,6 +140,16 @@ void ScenarioRunner::DefineCommands() {
       }};
   commands_["pref"] = {2, 4, W::Setup, [this](const Args& a) { return SetPref(a); }};
   commands_["legacy"] = {2, 2, W::Setup, [this](const Args& a) { return WriteLegacy(a); }};
+  commands_["permission"] = {
+      1, 1, W::Setup, [this](const Args& a) {
+        for (auto p : {ShareService::Permission::GRANTED, ShareService::Permission::ASK_GRANTS,
+                       ShareService::Permission::ASK_REFUSES})
+          if (a[0] == ShareService::PermissionName(p)) {
+            session_.recordingShare().SetPermission(p);
+            return kOk;
+          }
+        return ScriptError("permission wants granted, ask-grants or ask-refuses, got " + a[0]);
+      }};
 
   // Lifecycle.
   commands_["launch"] = {0, 0, W::Setup, [this](const Args&) {
@@ -498,6 +509,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   snap["zukan"] = ZukanSnapshot(world);
   FillZukanViews(world, snap["zukan"]);
   snap["fever"] = DescribeFever(world);
+  snap["share"] = ShareSnapshot(world);
   return snap;
 }
 
