@@ -32,6 +32,7 @@ Session::Config SessionConfig(ScenarioRunner::Options& o, engine::WallClock* clo
   c.runtimeDir = o.runtimeDir;
   c.deviceId = o.deviceId;
   c.seed = o.seed;
+  c.desktopServices = o.desktopServices;
   return c;
 }
 

@@ -33,6 +33,7 @@ class ScenarioRunner {
     uint64_t seed = 1;
     engine::Ticks clockStart = 0;
     std::string deviceId;
+    bool desktopServices = false;  // as Session::Config says
     std::ostream* out = nullptr;  // snapshot, print, count, prefs
     std::ostream* err = nullptr;  // failures and script errors
   };

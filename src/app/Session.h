@@ -32,6 +32,10 @@ class Session {
     std::filesystem::path runtimeDir;
     std::string deviceId;
     uint64_t seed = 1;
+    // The desktop's own services (reminders, browser, dialogs, sharing) for a person playing in
+    // the window; else the recording ones, as in scripts and screenshots, which must neither
+    // open a browser nor wait for a message box.
+    bool desktopServices = false;
   };
 
   explicit Session(Config config);
@@ -61,9 +65,7 @@ class Session {
 
  private:
   void TearDown();
-  // Whether the desktop's own services serve the app (a window a person looks at), rather
-  // than the recording ones.
-  bool desktop() const { return config_.backend->interactive(); }
+  bool desktop() const { return config_.desktopServices; }
   Config config_;
   // Outside services lent to each start's world.
   RecordingNotifications notifications_;
