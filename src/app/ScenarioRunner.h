@@ -34,8 +34,8 @@ class ScenarioRunner {
     engine::Ticks clockStart = 0;
     std::string deviceId;
     bool desktopServices = false;  // as Session::Config says
-    std::ostream* out = nullptr;  // snapshot, print, count, prefs
-    std::ostream* err = nullptr;  // failures and script errors
+    std::ostream* out = nullptr;   // snapshot, print, count, prefs
+    std::ostream* err = nullptr;   // failures and script errors
   };
 
   explicit ScenarioRunner(Options options);
