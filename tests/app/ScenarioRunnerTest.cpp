@@ -56,6 +56,8 @@ TEST_F(ScenarioRunnerTest, ScriptMistakesAreScriptErrorsNamingTheLine) {
            Case{"launch\nframes 2000000000",
                 "test.scn:2: script error: frames wants a count from 0 to 18144000"},
            Case{"launch\nframes 1 inf", "test.scn:2: script error: bad frame time inf"},
+           Case{"permission maybe",
+                "test.scn:1: script error: permission wants granted, ask-grants or ask-refuses"},
        }) {
     SCOPED_TRACE(c.script);
     err_.str("");

@@ -12,6 +12,7 @@
 #include "platform/services/RecordingShare.h"
 #include "platform/services/ScreenCapture.h"
 #include "presentation/localizeManager.h"
+#include "services/DirectoryUtils.h"
 #include "services/SnsIcon.h"
 #include "services/permissionChecker.h"
 #include "services/postSNS.h"
@@ -35,9 +36,11 @@ class ShareTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1 / 30.f;
 
-  explicit ShareTest(engine::Backend* backend = nullptr)
+  explicit ShareTest(std::unique_ptr<headless::HeadlessBackend> backend =
+                         std::make_unique<headless::HeadlessBackend>())
       : folder_(fs::temp_directory_path() / ("diner-share-" + std::to_string(::getpid()))),
-        capture_(backend ? *backend : headless_) {
+        backend_(std::move(backend)),
+        capture_(*backend_) {
     fs::remove_all(folder_);
     world_ = std::make_unique<engine::World>(Lend());
     share_.LendTo(*world_);
@@ -81,7 +84,7 @@ class ShareTest : public ::testing::Test {
 
   fs::path folder_;
   engine::SimulatedWallClock clock_{engine::ToTicks({2026, 1, 5, 13, 4, 5})};
-  headless::HeadlessBackend headless_;
+  std::unique_ptr<headless::HeadlessBackend> backend_;
   RecordingShare share_;
   RecordingDialogs dialogs_;
   ScreenCapture capture_;
@@ -146,6 +149,27 @@ TEST_F(ShareTest, TwoSharesWithinOneScreenshotTakeOnePictureAndPostItTwice) {
   EXPECT_EQ(dialogs_.shown().size(), 2u);
 }
 
+TEST(DirectoryUtils, DeletesOnlyTheMatchingFilesAndLogsEach) {
+  const fs::path folder = fs::temp_directory_path() / ("diner-dir-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  ASSERT_TRUE(DirectoryUtils::SafeCreateDirectory(folder / "shots"));
+  ASSERT_TRUE(DirectoryUtils::SafeCreateDirectory(folder / "shots"));
+  for (const char* name : {"1.png", "2.png", "1.png.txt"}) std::ofstream(folder / "shots" / name);
+  engine::LogCapture log;
+  DirectoryUtils::DeleteDirectoryFiles(folder / "shots", "1.png");
+  EXPECT_EQ(log.Lines(),
+            (std::vector<std::string>{"SS Delete Start :" + (folder / "shots").string(),
+                                      "SS Delete File :" + (folder / "shots" / "1.png").string()}));
+  EXPECT_TRUE(fs::exists(folder / "shots" / "2.png"));
+  EXPECT_TRUE(fs::exists(folder / "shots" / "1.png.txt"));
+  EXPECT_FALSE(fs::exists(folder / "shots" / "1.png"));
+  // A folder that cannot be made (a file stands in its way) is one line, never thrown.
+  log.Clear();
+  EXPECT_FALSE(DirectoryUtils::SafeCreateDirectory(folder / "shots" / "2.png" / "sub"));
+  EXPECT_EQ(log.Lines().size(), 1u);
+  fs::remove_all(folder);
+}
+
 TEST_F(ShareTest, NothingIsTakenOrSharedWithoutThePermission) {
   share_.SetPermission(ShareService::Permission::ASK_REFUSES);
   poster_->Share();
@@ -192,8 +216,7 @@ TEST_F(ShareTest, AFailingPluginIsLoggedAndPlayGoesOn) {
 
 class UnwritableShareTest : public ShareTest {
  protected:
-  UnwritableShareTest() : ShareTest(&fullDisk_) {}
-  FullDisk fullDisk_;
+  UnwritableShareTest() : ShareTest(std::make_unique<FullDisk>()) {}
 };
 
 TEST_F(UnwritableShareTest, APictureThatCannotBeWrittenLogsOneLineAndSharesNothing) {
