@@ -9,8 +9,8 @@ class SceneLinks;
 }  // namespace engine
 
 // The camera icon on "camera", which shares a screenshot, and the network buttons of the share
-// window, each posting one to its network. The icon also opens the share window (at most one)
-// and closes it on the back key.
+// window, each posting one to its network. The share window is made from the icon's template
+// (at most one), and the icon closes it on the back key.
 class SnsIcon : public engine::Behaviour<SnsIcon> {
  public:
   static constexpr const char* kCamera = "camera";
