@@ -35,6 +35,13 @@ const Network& Of(SnsIcon::BUTTON_TYPE type) {
   return kNetworks[2];
 }
 
+void CloseShareWindow(engine::World& world) {
+  engine::GameObject* window = world.Find(screenNames::kSnsWindow);
+  if (!window) return;
+  PlaySE(world, SoundManager::SE::BUTTON_CANCEL);
+  world.Destroy(window);
+}
+
 }  // namespace
 
 void SnsIcon::Configure(engine::Config& config, engine::SceneLinks& links) {
@@ -70,7 +77,7 @@ void SnsIcon::Awake() {
 
 void SnsIcon::Update() {
   // The icon that owns the window closes it; its network buttons leave the key alone.
-  if (snsWindowTemplate && world().input().GetBackKeyUp()) CloseShareWindow();
+  if (snsWindowTemplate && world().input().GetBackKeyUp()) CloseShareWindow(world());
 }
 
 void SnsIcon::CameraIconTap() {
@@ -97,21 +104,19 @@ void SnsIcon::CreateSnsWindow() {
 
 void SnsIcon::Tap() {
   scriptManager::Send(world(), postSNS::kObjectName, postSNS::kTakeScreenShot);
-  world().scheduler().Invoke(this, kPostDelay, [this] {
-    const Network& network = Of(type);
-    engine::Log::Info(network.typeName);
-    scriptManager::Send(world(), postSNS::kObjectName, network.message);
-    CloseShareWindow();
-  });
+  // The post waits on the poster rather than on this button, whose window may be closed in
+  // the meantime: the picture taken is posted all the same.
+  engine::World& w = world();
+  engine::GameObject* poster = w.Find(postSNS::kObjectName);
+  const Network& network = Of(type);
+  w.scheduler().Invoke(poster ? static_cast<engine::Object*>(poster) : this, kPostDelay,
+                       [&w, &network] {
+                         engine::Log::Info(network.typeName);
+                         scriptManager::Send(w, postSNS::kObjectName, network.message);
+                         CloseShareWindow(w);
+                       });
 }
 
 void SnsIcon::ShowShareWindow() {
   scriptManager::Send(world(), postSNS::kObjectName, postSNS::kShare);
-}
-
-void SnsIcon::CloseShareWindow() {
-  engine::GameObject* window = world().Find(screenNames::kSnsWindow);
-  if (!window) return;
-  PlaySE(world(), SoundManager::SE::BUTTON_CANCEL);
-  world().Destroy(window);
 }

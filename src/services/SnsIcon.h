@@ -35,7 +35,4 @@ class SnsIcon : public engine::Behaviour<SnsIcon> {
 
  protected:
   void RegisterMessages(engine::MessageTable& table) override;
-
- private:
-  void CloseShareWindow();
 };
