@@ -186,6 +186,7 @@ int RunWindowAfterSetup(const Options& o, const std::filesystem::path& folder,
                         const engine::Settings& settings, engine::Backend& backend) {
   auto ro = RunnerOptions(o, backend, folder);
   ro.settings = settings;
+  ro.desktopServices = true;
   ScenarioRunner runner(std::move(ro));
   int line = 1 << 20;
   if (auto status = PlaySetup(o, runner, line)) return *status;
@@ -216,6 +217,7 @@ int RunWindow(const Options& o, const std::filesystem::path& folder) {
   config.runtimeDir = RuntimeDir();
   config.deviceId = deviceId;
   config.seed = o.seed.value_or(seedSource.NextU32());
+  config.desktopServices = true;
   Session session(config);
   session.Launch();
   PlayInWindow(session, {});

@@ -8,6 +8,7 @@
 #include "app/JsonPath.h"
 #include "app/PushCommand.h"
 #include "app/ScriptText.h"
+#include "app/ShareSnapshot.h"
 #include "app/ZukanSnapshot.h"
 #include "core/LegacyCipher.h"
 #include "engine/Camera.h"
@@ -32,6 +33,7 @@ Session::Config SessionConfig(ScenarioRunner::Options& o, engine::WallClock* clo
   c.runtimeDir = o.runtimeDir;
   c.deviceId = o.deviceId;
   c.seed = o.seed;
+  c.desktopServices = o.desktopServices;
   return c;
 }
 
@@ -146,6 +148,16 @@ void ScenarioRunner::DefineCommands() {
                          std::string problem = RunPushCommand(session_.measurement().pushFake(), a);
                          return problem.empty() ? kOk : ScriptError(problem);
                        }};
+  commands_["permission"] = {
+      1, 1, W::Setup, [this](const Args& a) {
+        for (auto p : {ShareService::Permission::GRANTED, ShareService::Permission::ASK_GRANTS,
+                       ShareService::Permission::ASK_REFUSES})
+          if (a[0] == ShareService::PermissionName(p)) {
+            session_.recordingShare().SetPermission(p);
+            return kOk;
+          }
+        return ScriptError("permission wants granted, ask-grants or ask-refuses, got " + a[0]);
+      }};
 
   // Lifecycle.
   commands_["launch"] = {0, 0, W::Setup, [this](const Args&) {
@@ -505,6 +517,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   snap["zukan"] = ZukanSnapshot(world);
   FillZukanViews(world, snap["zukan"]);
   snap["fever"] = DescribeFever(world);
+  snap["share"] = ShareSnapshot(world);
   return snap;
 }
 

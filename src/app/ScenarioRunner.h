@@ -33,8 +33,9 @@ class ScenarioRunner {
     uint64_t seed = 1;
     engine::Ticks clockStart = 0;
     std::string deviceId;
-    std::ostream* out = nullptr;  // snapshot, print, count, prefs
-    std::ostream* err = nullptr;  // failures and script errors
+    bool desktopServices = false;  // as Session::Config says
+    std::ostream* out = nullptr;   // snapshot, print, count, prefs
+    std::ostream* err = nullptr;   // failures and script errors
   };
 
   explicit ScenarioRunner(Options options);

@@ -3,7 +3,19 @@
 #include "app/Scenes.h"
 #include "engine/Log.h"
 
-Session::Session(Config config) : config_(std::move(config)) {}
+namespace {
+
+// Remembers the reminders handed to the desktop's scheduler, so that a later start cancels them.
+constexpr const char* kHandedOverReminders = "reminder-timers";
+
+}  // namespace
+
+Session::Session(Config config)
+    : config_(std::move(config)),
+      desktopNotifications_(*config_.clock, config_.dataFolder / kHandedOverReminders),
+      desktopDialogs_(*config_.backend),
+      desktopShare_(desktopBrowser_, desktopDialogs_),
+      capture_(*config_.backend) {}
 
 Session::~Session() { TearDown(); }
 
@@ -21,12 +33,19 @@ void Session::Launch() {
   platform.dataFolder = config_.dataFolder;
   platform.deviceId = config_.deviceId;
   world_ = std::make_unique<engine::World>(std::move(platform));
-  notifications_.LendTo(*world_);
-  BrowserService& browser = config_.backend->interactive()
-                                ? static_cast<BrowserService&>(desktopBrowser_)
-                                : recordingBrowser_;
-  browser.LendTo(*world_);
-  measurement_.LendTo(*world_, config_.settings, config_.backend->interactive());
+  measurement_.LendTo(*world_, config_.settings, desktop());
+  if (desktop()) {
+    desktopNotifications_.LendTo(*world_);
+    desktopBrowser_.LendTo(*world_);
+    desktopDialogs_.LendTo(*world_);
+    desktopShare_.LendTo(*world_);
+  } else {
+    notifications_.LendTo(*world_);
+    recordingBrowser_.LendTo(*world_);
+    recordingDialogs_.LendTo(*world_);
+    recordingShare_.LendTo(*world_);
+  }
+  capture_.LendTo(*world_);
   inBackground_ = false;
   RegisterScenes(*world_);
   world_->LoadScene("title");
@@ -36,6 +55,7 @@ void Session::Launch() {
 void Session::Quit() {
   if (!world_) return;
   world_->Notify(engine::AppEvent::Quit);
+  if (desktop()) desktopNotifications_.HandOver();
   engine::Log::Info("app quit");
   TearDown();
 }
@@ -85,6 +105,7 @@ bool Session::Handle(const std::vector<engine::AppEvent>& events) {
 void Session::Frame(float seconds, bool present) {
   if (!world_) return;
   if (!Handle(config_.backend->PollEvents(*world_)) || !world_) return;
+  if (desktop()) desktopNotifications_.Poll();
   if (inBackground_) return;
   world_->Step(seconds);
   if (world_->quitRequested()) {
@@ -92,4 +113,5 @@ void Session::Frame(float seconds, bool present) {
     return;
   }
   if (present) config_.backend->Present(*world_);
+  capture_.AfterFrame(*world_);
 }

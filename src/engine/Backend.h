@@ -26,6 +26,12 @@ class Backend {
   virtual void Present(World& world) = 0;
   // Writes what the window shows as a PNG.
   virtual bool SaveScreenshot(const std::filesystem::path& file, std::string* error) = 0;
+  // The platform's message box over the window, with one button: returns once it is pressed;
+  // false, with the reason, when none can be shown.
+  virtual bool ShowMessageBox(const std::string& message, const std::string& button,
+                              std::string* error) = 0;
+  // The platform's busy indicator (the waiting mouse pointer on the desktop).
+  virtual void ShowBusy(bool busy) = 0;
   // True for a real window that a person looks at.
   virtual bool interactive() const = 0;
 };

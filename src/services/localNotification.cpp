@@ -20,13 +20,16 @@ NotificationService* Service(engine::World& world) {
 void localNotification::Configure(engine::Config& config, engine::SceneLinks&) {
   config.Read("message", message);
   config.Read("canNotification", canNotification);
+  config.Read("appName", appName);
   if (message.empty()) config.Error("message", "expected at least the key of the reminder's text");
 }
 
 void localNotification::Awake() {
   CancelLocalNotification();
-  if (localizeManager* texts = scriptManager::Get<localizeManager>(world()))
+  if (localizeManager* texts = scriptManager::Get<localizeManager>(world())) {
     message[0] = texts->GetString(message[0]);
+    appName = texts->GetString(appName);
+  }
 }
 
 void localNotification::addLocalNotification(int tag, int seconds) {
@@ -34,7 +37,8 @@ void localNotification::addLocalNotification(int tag, int seconds) {
   // A reminder due now or in the past would only pop up at once: none is scheduled.
   if (seconds <= 0 || !canNotification) return;
   engine::Log::Info("LocalNotification");
-  if (NotificationService* service = Service(world())) service->Schedule(tag, seconds, message[0]);
+  if (NotificationService* service = Service(world()))
+    service->Schedule(tag, seconds, message[0], appName);
 }
 
 void localNotification::CancelLocalNotification() {

@@ -20,9 +20,12 @@ class localNotification : public engine::Behaviour<localNotification>, public Lo
   // Localization keys of the texts by tag; the first is the text shown (localized on creation).
   std::vector<std::string> message{"notification_freeSeats", "notification_waiting"};
   bool canNotification = true;  // mirrors the controller's notification switch
+  // Localization key of the app's name that the device shows with the text (localized on
+  // creation).
+  std::string appName = "notification_appName";
 
   void Configure(engine::Config& config, engine::SceneLinks& links);
-  // Cancels what an earlier run left pending, and localizes the text.
+  // Cancels what an earlier run left pending, and localizes the text and the app's name.
   void Awake() override;
 
   // Cancels every pending reminder, then schedules this one if allowed and due later.

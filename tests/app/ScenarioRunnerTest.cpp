@@ -58,6 +58,8 @@ TEST_F(ScenarioRunnerTest, ScriptMistakesAreScriptErrorsNamingTheLine) {
            Case{"launch\nframes 1 inf", "test.scn:2: script error: bad frame time inf"},
            Case{"push message title", "test.scn:1: script error: push token TEXT, or push message"},
            Case{"push message k 1 k 2", "test.scn:1: script error: push message: the key k comes"},
+           Case{"permission maybe",
+                "test.scn:1: script error: permission wants granted, ask-grants or ask-refuses"},
        }) {
     SCOPED_TRACE(c.script);
     err_.str("");

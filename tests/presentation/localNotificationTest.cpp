@@ -31,6 +31,7 @@ TEST_F(localNotificationTest, EachReminderReplacesTheOnesBefore) {
   EXPECT_EQ(notifications_.Pending()[0].seconds, 900);
   EXPECT_EQ(notifications_.Pending()[0].text,
             "お店に空いている席があるよ。お客さんを迎えに来てね！");
+  EXPECT_EQ(notifications_.Pending()[0].appName, "おばあちゃんの食堂");
   EXPECT_EQ(world_.inspector().Snapshot()["notifications"],
             nlohmann::json::parse(R"({"pending": [{"tag": 1, "seconds": 900}], "cancelled": 1})"));
 }
@@ -51,7 +52,7 @@ TEST_F(localNotificationTest, SchedulesNothingWhenNotAllowedOrNotLater) {
 }
 
 TEST_F(localNotificationTest, CreationCancelsWhatAnEarlierRunLeft) {
-  notifications_.Schedule(1, 86400, "old");
+  notifications_.Schedule(1, 86400, "old", "old app");
   world_.CreateObject("another")->AddComponent<localNotification>();
   EXPECT_TRUE(notifications_.Pending().empty());
 }

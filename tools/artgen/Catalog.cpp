@@ -2,6 +2,7 @@
 #include "EquipmentArt.h"
 #include "FeverArt.h"
 #include "Sections.h"
+#include "ShareArt.h"
 #include "TutorialArt.h"
 
 namespace artgen {
@@ -23,6 +24,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addBook(out);
   addEquipment(out);
   addFever(out);
+  addShare(out);
   return out;
 }
 

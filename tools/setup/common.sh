@@ -8,6 +8,7 @@ PACKAGES=(
   libcairo2-dev libfontconfig-dev fonts-noto-cjk nettle-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  libsystemd-dev libpng-dev
   git ccache python3 clang libclang-rt-dev clang-format
   libcurl4-openssl-dev
 )

@@ -13,6 +13,7 @@
 #include "platform/sdl/ViewMapping.h"
 
 union SDL_Event;
+struct SDL_Cursor;
 
 namespace sdl {
 
@@ -39,6 +40,10 @@ class SdlBackend : public engine::Backend {
   void Present(engine::World& world) override;
   // Writes the frame last presented (while its world still exists) as a PNG.
   bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
+  // SDL's message box, modal over the window, and the waiting pointer (SdlDialogs.cpp).
+  bool ShowMessageBox(const std::string& message, const std::string& button,
+                      std::string* error) override;
+  void ShowBusy(bool busy) override;
   bool interactive() const override { return !hidden_; }
   // Frames handed to Present, and those of them that were drawn (their picture had changed).
   int framesOffered() const { return framesOffered_; }
@@ -82,7 +87,8 @@ class SdlBackend : public engine::Backend {
   ViewMapping frameView_{{}, {}, 1};
   bool inBackground_ = false;
   bool fingerDown_ = false;
-  int64_t finger_ = 0;  // the finger that acts as the pointer while it touches
+  int64_t finger_ = 0;                // the finger that acts as the pointer while it touches
+  SDL_Cursor* busyCursor_ = nullptr;  // made at its first use; SDL frees it as video ends
 };
 
 }  // namespace sdl

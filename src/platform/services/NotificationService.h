@@ -17,11 +17,13 @@ class NotificationService : public engine::Object {
     int tag = 0;
     int seconds = 0;  // the delay it was scheduled with
     std::string text;
+    std::string appName;  // shown with the text, as the device shows whose reminder it is
   };
 
   ~NotificationService() override = default;
 
-  virtual void Schedule(int tag, int seconds, const std::string& text) = 0;
+  virtual void Schedule(int tag, int seconds, const std::string& text,
+                        const std::string& appName) = 0;
   // Cancels every pending reminder of the game.
   virtual void CancelAll() = 0;
   virtual std::vector<Reminder> Pending() const = 0;

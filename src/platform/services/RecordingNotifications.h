@@ -5,12 +5,10 @@
 
 #include "platform/services/NotificationService.h"
 
-// Notifications that are only recorded, for tests and the scenario runner. The desktop uses
-// it too (it logs each reminder): it shows no notification of its own while the game is
-// minimised.
+// Notifications that are only recorded (and logged), for tests and the scenario runner.
 class RecordingNotifications : public NotificationService {
  public:
-  void Schedule(int tag, int seconds, const std::string& text) override;
+  void Schedule(int tag, int seconds, const std::string& text, const std::string& appName) override;
   void CancelAll() override;
   std::vector<Reminder> Pending() const override { return pending_; }
   int Cancelled() const override { return cancelled_; }
