@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AdsSnapshot.h"
 #include "app/JsonPath.h"
 #include "app/ScriptText.h"
 #include "app/ZukanSnapshot.h"
@@ -21,6 +22,8 @@ constexpr int kFramesPerSecond = 30;
 constexpr float kFrame = 1.0f / kFramesPerSecond;
 constexpr double kDefaultTimeout = 600;
 constexpr int kEnterTapEveryFrames = 15;
+// The house advertisement's close button, which a player entering the game taps first.
+constexpr const char* kHouseAdClose = "houseAdClose";
 
 Session::Config SessionConfig(ScenarioRunner::Options& o, engine::WallClock* clock) {
   Session::Config c;
@@ -146,27 +149,28 @@ void ScenarioRunner::DefineCommands() {
                            session_.Launch();
                            return kOk;
                          }};
-  commands_["enter"] = {0, 0, W::Running, [this](const Args&) {
-                          int frames = 0;
-                          auto inMain = [this] {
-                            return session_.world()->activeSceneName() == "main";
-                          };
-                          Status status = RunUntil(
-                              [&, inMain] {
-                                if (inMain()) return true;
-                                // Play on as a player would: tap the middle of the screen now and
-                                // then.
-                                if (++frames % kEnterTapEveryFrames == 0) {
-                                  engine::Vec2 centre = WorldToScreen({0, 0});
-                                  session_.world()->input().QueuePointerDown(centre);
-                                  session_.world()->input().QueuePointerUp(centre);
-                                }
-                                return false;
-                              },
-                              kDefaultTimeout, "the main scene");
-                          // One more frame, so the main scene's components have started.
-                          return status == kOk ? Step(1, kFrame) : status;
-                        }};
+  commands_["enter"] = {
+      0, 0, W::Running, [this](const Args&) {
+        int frames = 0;
+        auto inMain = [this] { return session_.world()->activeSceneName() == "main"; };
+        Status status = RunUntil(
+            [&, inMain] {
+              if (inMain()) return true;
+              // Play on as a player would: tap the middle of the screen now and
+              // then.
+              if (++frames % kEnterTapEveryFrames == 0) {
+                engine::GameObject* close = session_.world()->Find(kHouseAdClose);
+                engine::Vec2 centre =
+                    WorldToScreen(close ? close->WorldRect().Center() : engine::Vec2{});
+                session_.world()->input().QueuePointerDown(centre);
+                session_.world()->input().QueuePointerUp(centre);
+              }
+              return false;
+            },
+            kDefaultTimeout, "the main scene");
+        // One more frame, so the main scene's components have started.
+        return status == kOk ? Step(1, kFrame) : status;
+      }};
   commands_["background"] = {0, 0, W::Running, [this](const Args&) {
                                session_.ToBackground();
                                return kOk;
@@ -498,6 +502,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   snap["zukan"] = ZukanSnapshot(world);
   FillZukanViews(world, snap["zukan"]);
   snap["fever"] = DescribeFever(world);
+  snap["ads"] = AdsSnapshot(world);
   return snap;
 }
 

@@ -26,6 +26,7 @@ void Session::Launch() {
                                 ? static_cast<BrowserService&>(desktopBrowser_)
                                 : recordingBrowser_;
   browser.LendTo(*world_);
+  ads_ = std::make_unique<AdServices>(*world_, *config_.backend);
   inBackground_ = false;
   RegisterScenes(*world_);
   world_->LoadScene("title");
@@ -47,6 +48,7 @@ void Session::Crash() {
 
 void Session::TearDown() {
   world_.reset();
+  ads_.reset();
   prefs_.reset();
   inBackground_ = false;
 }

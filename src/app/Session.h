@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdServices.h"
 #include "engine/Backend.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/Settings.h"
@@ -60,5 +61,7 @@ class Session {
   RecordingBrowser recordingBrowser_;
   std::unique_ptr<engine::PlatformPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
+  // Lent to one start's world, and dropped after it.
+  std::unique_ptr<AdServices> ads_;
   bool inBackground_ = false;
 };

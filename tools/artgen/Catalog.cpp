@@ -1,3 +1,4 @@
+#include "AdArt.h"
 #include "BookArt.h"
 #include "EquipmentArt.h"
 #include "FeverArt.h"
@@ -23,6 +24,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addBook(out);
   addEquipment(out);
   addFever(out);
+  addAds(out);
   return out;
 }
 

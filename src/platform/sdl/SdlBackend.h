@@ -40,6 +40,7 @@ class SdlBackend : public engine::Backend {
   // Writes the frame last presented (while its world still exists) as a PNG.
   bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
   bool interactive() const override { return !hidden_; }
+  Dpi displayDpi() const override;
   // Frames handed to Present, and those of them that were drawn (their picture had changed).
   int framesOffered() const { return framesOffered_; }
   int framesDrawn() const { return framesDrawn_; }
