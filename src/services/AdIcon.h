@@ -10,8 +10,9 @@ class SceneLinks;
 }  // namespace engine
 
 // The video offer icon at the right edge of the diner: once the walk-through is over and a
-// video is loaded, it slides in after 210..270 s (then every 300 s of loaded time); a tap opens
-// the window that offers the video.
+// video is loaded, it slides in when `time` reaches `entryTime` (300). It starts at 210..270, so
+// the first offer comes 30..90 s into a launch; after a tap the next needs 300 s of loaded time
+// (210 s after a time without a video). A tap opens the window that offers the video.
 class AdIcon : public engine::Behaviour<AdIcon> {
  public:
   static constexpr const char* kWindowName = "AdPopWindow";

@@ -40,6 +40,13 @@ int64_t Remote(engine::World& world, const char* key, int64_t byDefault) {
   return config ? config->GetLong(key) : byDefault;
 }
 
+// The title writes nothing else, and the game saves only once the walk-through is over: the
+// showings are committed at once, so that a player who leaves on the title (or the first
+// walk-through) is not shown more than the rates allow, nor the advertisement on a first start.
+void Commit(PreferenceStore& prefs) {
+  if (!prefs.Flush()) engine::Log::Error("the house advertisement's showings could not be saved");
+}
+
 }  // namespace
 
 void HouseAdManager::Configure(engine::Config& config, engine::SceneLinks& links) {
@@ -69,12 +76,15 @@ void HouseAdManager::Start() {
   if (prefs.GetInt(HouseAdPrefDef::HOUSEAD_INIT, 0) == 0) {
     // The very first start shows none.
     prefs.SetInt(HouseAdPrefDef::HOUSEAD_INIT, 1);
+    Commit(prefs);
     OnClickClosed();
     return;
   }
   const NetworkReachability* reach = world().GetService<NetworkReachability>();
   AdNetwork* network = world().GetService<AdNetwork>();
-  if (!reach || !reach->IsReachable() || !network || !ShowTest()) {
+  const bool shows = reach && reach->IsReachable() && network && ShowTest();
+  Commit(prefs);
+  if (!shows) {
     OnClickClosed();
     return;
   }

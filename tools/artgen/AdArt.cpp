@@ -204,8 +204,10 @@ void videoCard(Painter& p, const Words& w) {
   p.circle(80, 54, 34);
   p.fill(pal::white, 0.18);
   p.text(w.video, 300, 66, 30, pal::white, true);
-  for (int k = 0; k < 9; ++k) p.circle(60 + k * 55, 650, 4);
-  cairo_fill(p.cr());
+  for (int k = 0; k < 9; ++k) {
+    p.circle(60 + k * 55, 650, 4);
+    p.fill(pal::white, 0.35);
+  }
   mark(p, w, 18, 740, 18);
 }
 

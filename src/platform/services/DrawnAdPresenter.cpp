@@ -12,7 +12,7 @@ namespace {
 
 constexpr engine::Vec2 kBannerSize{640, 100};
 constexpr engine::Vec2 kCardSize{560, 800};
-constexpr engine::Vec2 kRectangleSize{600, 500};
+constexpr engine::Vec2 kRectangleSize{540, 450};
 constexpr engine::Color kDim{0.1f, 0.07f, 0.05f, 0.8f};
 constexpr int kVideoFrames = 4;
 constexpr float kVideoFrameSeconds = 0.25f;
