@@ -1,5 +1,6 @@
 #include "app/AdsSnapshot.h"
 
+#include "app/FindComponent.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -8,23 +9,13 @@
 #include "services/AdNetMediationController.h"
 #include "services/HouseAdManager.h"
 
-namespace {
-
-template <class T>
-T* Shown(engine::World& world, const char* name) {
-  engine::GameObject* object = world.Find(name);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 nlohmann::json AdsSnapshot(engine::World& world) {
-  const auto* ads = Shown<AdNetManager>(world, AdNetManager::kObjectName);
+  const auto* ads = FindComponent<AdNetManager>(world, AdNetManager::kObjectName);
   const auto* videos =
-      Shown<AdNetMediationController>(world, AdNetMediationController::kObjectName);
+      FindComponent<AdNetMediationController>(world, AdNetMediationController::kObjectName);
   const engine::GameObject* icon = world.Find("AdIcon");
   const auto* iconImage = icon ? icon->GetComponent<engine::Image>() : nullptr;
-  const auto* houseAd = Shown<HouseAdManager>(world, HouseAdManager::kObjectName);
+  const auto* houseAd = FindComponent<HouseAdManager>(world, HouseAdManager::kObjectName);
   return {{"banner", ads && ads->IsBannerShown()},
           {"interstitialCount", ads ? ads->nowCount : 0},
           {"interstitialLoaded", ads && ads->IsInterstitialLoaded()},

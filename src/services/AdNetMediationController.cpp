@@ -57,43 +57,32 @@ void AdNetMediationController::RequestRewardBasedVideo() {
 
 void AdNetMediationController::Handle(RewardedVideos::Event event) {
   using Event = RewardedVideos::Event;
-  switch (event) {
-    case Event::Loaded:
-      Invoke(OnRewardedVideoLoaded);
-      engine::Log::Info("OnRewardedVideoLoaded()");
-      break;
-    case Event::FailedToLoad:
-      // No new request: the next one follows only a closed video.
-      Invoke(OnRewardedBasedVideoFailedToLoad);
-      engine::Log::Info("OnRewardedBasedVideoFailedToLoad()");
-      break;
-    case Event::Opened:
-      Invoke(OnRewardBasedVideoOpened);
-      engine::Log::Info("OnRewardBasedVideoOpened()");
-      break;
-    case Event::Started:
-      Invoke(OnRewardBasedVideoStarted);
-      engine::Log::Info("OnRewardBasedVideoStarted()");
-      break;
-    case Event::Rewarded:
-      isRewardReady = true;
-      Invoke(OnRewardBasedVideoRewarded);
-      engine::Log::Info("OnRewardBasedVideoRewarded()");
-      break;
-    case Event::Closed:
-      if (isRewardReady) {
-        hasReward = true;
-        isRewardReady = false;
-      }
-      Invoke(OnRewardBasedVideoClosed);
-      engine::Log::Info("OnRewardBasedVideoClosed()");
-      RequestRewardBasedVideo();
-      break;
-    case Event::LeftApplication:
-      Invoke(OnRewardBasedVideoLeftApplication);
-      engine::Log::Info("OnRewardBasedVideoLeftApplication()");
-      break;
+  // Each event's hook and log line, in the order of RewardedVideos::Event.
+  struct Reaction {
+    Hook AdNetMediationController::*hook;
+    const char* line;
+  };
+  static constexpr Reaction kReactions[] = {
+      {&AdNetMediationController::OnRewardedVideoLoaded, "OnRewardedVideoLoaded()"},
+      {&AdNetMediationController::OnRewardedBasedVideoFailedToLoad,
+       "OnRewardedBasedVideoFailedToLoad()"},
+      {&AdNetMediationController::OnRewardBasedVideoOpened, "OnRewardBasedVideoOpened()"},
+      {&AdNetMediationController::OnRewardBasedVideoStarted, "OnRewardBasedVideoStarted()"},
+      {&AdNetMediationController::OnRewardBasedVideoRewarded, "OnRewardBasedVideoRewarded()"},
+      {&AdNetMediationController::OnRewardBasedVideoClosed, "OnRewardBasedVideoClosed()"},
+      {&AdNetMediationController::OnRewardBasedVideoLeftApplication,
+       "OnRewardBasedVideoLeftApplication()"}};
+  if (event == Event::Rewarded) isRewardReady = true;
+  // The reward counts only if it came before the close.
+  if (event == Event::Closed && isRewardReady) {
+    hasReward = true;
+    isRewardReady = false;
   }
+  const Reaction& reaction = kReactions[static_cast<int>(event)];
+  Invoke(this->*reaction.hook);
+  engine::Log::Info(reaction.line);
+  // A failed load asks for nothing more: the next request follows only a closed video.
+  if (event == Event::Closed) RequestRewardBasedVideo();
 }
 
 void AdNetMediationController::ShowRewardedVideo() {

@@ -318,7 +318,7 @@ void houseFallback(Painter& p) {
 
 void addAds(Catalog& out) {
   for (const Words* w : {&kJapanese, &kChinese}) {
-    const std::string lang = w == &kJapanese ? "_JPN" : "_CHN";
+    const std::string lang = w == &kJapanese ? "" : "_CHN";
     out.push_back({"ADS/banner" + lang, 640, 100, "the network's banner strip",
                    [w](Painter& p) { banner(p, *w); }});
     out.push_back({"ADS/interstitial" + lang, 560, 800, "the network's interstitial card",

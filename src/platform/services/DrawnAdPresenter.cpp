@@ -36,7 +36,7 @@ DrawnAdPresenter::DrawnAdPresenter(engine::World& world)
 }
 
 std::string DrawnAdPresenter::Picture(const std::string& name) const {
-  return "ADS/" + name + "_" + language_;
+  return "ADS/" + name + (language_ == "CHN" ? "_CHN" : "");
 }
 
 engine::GameObject* DrawnAdPresenter::AddPicture(const std::string& name, const std::string& sprite,
