@@ -292,11 +292,17 @@ void presentBox(Painter& p) {
   for (int k = 0; k < 3; ++k) p.star(30 + k * 70, 24 + (k % 2) * 14, 10, pal::gold);
 }
 
+// The studio's other apps: four little app tiles on a plate, with a star badge.
 void recommendIcon(Painter& p) {
-  appIcon(p, 6, 4, 72, kPlum, [&](double cx, double cy, double s) {
-    p.heartPath(cx, cy + 2, s * 0.5);
-    p.fillOutlined(pal::pink, 2);
-  });
+  p.softShadow(42, 80, 32, 4, 0.25);
+  p.roundRect(6, 6, 72, 72, 16);
+  p.fillShaded(pal::paper, 0.2, 0.1, 2.5);
+  static const Rgb tiles[] = {kTeaGreen, kCatOrange, pal::sky, kPlum};
+  for (int k = 0; k < 4; ++k) {
+    p.roundRect(14 + (k % 2) * 30, 14 + (k / 2) * 30, 26, 26, 7);
+    p.fillShaded(tiles[k], 0.3, 0.15, 1.5);
+  }
+  p.star(70, 14, 11, pal::gold);
 }
 
 // The studio's own picture when the network has none: its three apps on a cream card; the
