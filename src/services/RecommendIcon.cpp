@@ -16,6 +16,8 @@ void RecommendIcon::RegisterMessages(engine::MessageTable& table) {
 
 void RecommendIcon::Awake() {
   recommendAndroidAddress = ServiceSetting(world(), "recommendUrl", recommendAndroidAddress);
+  // An icon that opens nothing has no place on the screen.
+  if (recommendAndroidAddress.empty()) gameObject()->SetActive(false);
 }
 
 void RecommendIcon::Tap() { OpenInBrowser(world(), recommendAndroidAddress); }

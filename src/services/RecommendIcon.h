@@ -9,7 +9,8 @@ class Config;
 class SceneLinks;
 }  // namespace engine
 
-// The icon that opens the studio's page of recommended apps in the browser.
+// The icon that opens the studio's page of recommended apps in the browser; without an address
+// it does not show.
 class RecommendIcon : public engine::Behaviour<RecommendIcon> {
  public:
   // Store addresses (the setting recommendUrl wins over the scene's Android one).
