@@ -149,28 +149,27 @@ void ScenarioRunner::DefineCommands() {
                            session_.Launch();
                            return kOk;
                          }};
-  commands_["enter"] = {
-      0, 0, W::Running, [this](const Args&) {
-        int frames = 0;
-        auto inMain = [this] { return session_.world()->activeSceneName() == "main"; };
-        Status status = RunUntil(
-            [&, inMain] {
-              if (inMain()) return true;
-              // Play on as a player would: tap the middle of the screen now and
-              // then.
-              if (++frames % kEnterTapEveryFrames == 0) {
-                engine::GameObject* close = session_.world()->Find(kHouseAdClose);
-                engine::Vec2 centre =
-                    WorldToScreen(close ? close->WorldRect().Center() : engine::Vec2{});
-                session_.world()->input().QueuePointerDown(centre);
-                session_.world()->input().QueuePointerUp(centre);
-              }
-              return false;
-            },
-            kDefaultTimeout, "the main scene");
-        // One more frame, so the main scene's components have started.
-        return status == kOk ? Step(1, kFrame) : status;
-      }};
+  commands_["enter"] = {0, 0, W::Running, [this](const Args&) {
+                          int frames = 0;
+                          auto inMain = [this] {
+                            return session_.world()->activeSceneName() == "main";
+                          };
+                          Status status = RunUntil(
+                              [&, inMain] {
+                                if (inMain()) return true;
+                                // Play on as a player would: tap the middle of the screen (or
+                                // the house advertisement's close button) now and then.
+                                if (++frames % kEnterTapEveryFrames == 0) {
+                                  engine::Vec2 centre = WorldToScreen(TapToEnter());
+                                  session_.world()->input().QueuePointerDown(centre);
+                                  session_.world()->input().QueuePointerUp(centre);
+                                }
+                                return false;
+                              },
+                              kDefaultTimeout, "the main scene");
+                          // One more frame, so the main scene's components have started.
+                          return status == kOk ? Step(1, kFrame) : status;
+                        }};
   commands_["background"] = {0, 0, W::Running, [this](const Args&) {
                                session_.ToBackground();
                                return kOk;
@@ -461,6 +460,11 @@ ScenarioRunner::Status ScenarioRunner::RunUntil(const std::function<bool()>& don
     Step(1, kFrame);
   }
   return Fail("waited " + std::to_string(static_cast<int>(timeout)) + "s for " + what);
+}
+
+engine::Vec2 ScenarioRunner::TapToEnter() const {
+  engine::GameObject* close = session_.world()->Find(kHouseAdClose);
+  return close ? close->WorldRect().Center() : engine::Vec2{};
 }
 
 engine::Vec2 ScenarioRunner::WorldToScreen(engine::Vec2 w) const {
