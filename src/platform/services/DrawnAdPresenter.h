@@ -13,10 +13,10 @@ class World;
 }  // namespace engine
 
 // The desktop's advertisements, drawn in the game's own scene with the network's pictures
-// (ADS/..., the Chinese ones ..._CHN, as the `language` setting says): a banner strip along the bottom of the
-// view, an interstitial card that the player closes, a medium rectangle in the middle, and a
-// rewarded "video": an animated card with a countdown of `adVideoSeconds` (setting, 15) and a
-// close button, which rewards only when the countdown has run out.
+// (ADS/..., the Chinese ones ..._CHN, as the `language` setting says): a banner strip along the
+// bottom of the view, an interstitial card that the player closes, a medium rectangle in the
+// middle, and a rewarded "video": an animated card with a countdown of `adVideoSeconds` (setting,
+// 15) and a close button, which rewards only when the countdown has run out.
 class DrawnAdPresenter : public AdPresenter {
  public:
   // Over everything of the game, windows and panels included.
