@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AdsSnapshot.h"
 #include "app/JsonPath.h"
 #include "app/PushCommand.h"
 #include "app/ScriptText.h"
@@ -23,6 +24,8 @@ constexpr int kFramesPerSecond = 30;
 constexpr float kFrame = 1.0f / kFramesPerSecond;
 constexpr double kDefaultTimeout = 600;
 constexpr int kEnterTapEveryFrames = 15;
+// The house advertisement's close button, which a player entering the game taps first.
+constexpr const char* kHouseAdClose = "houseAdClose";
 
 Session::Config SessionConfig(ScenarioRunner::Options& o, engine::WallClock* clock) {
   Session::Config c;
@@ -173,10 +176,10 @@ void ScenarioRunner::DefineCommands() {
                           Status status = RunUntil(
                               [&, inMain] {
                                 if (inMain()) return true;
-                                // Play on as a player would: tap the middle of the screen now and
-                                // then.
+                                // Play on as a player would: tap the middle of the screen (or
+                                // the house advertisement's close button) now and then.
                                 if (++frames % kEnterTapEveryFrames == 0) {
-                                  engine::Vec2 centre = WorldToScreen({0, 0});
+                                  engine::Vec2 centre = WorldToScreen(TapToEnter());
                                   session_.world()->input().QueuePointerDown(centre);
                                   session_.world()->input().QueuePointerUp(centre);
                                 }
@@ -478,6 +481,11 @@ ScenarioRunner::Status ScenarioRunner::RunUntil(const std::function<bool()>& don
   return Fail("waited " + std::to_string(static_cast<int>(timeout)) + "s for " + what);
 }
 
+engine::Vec2 ScenarioRunner::TapToEnter() const {
+  engine::GameObject* close = session_.world()->Find(kHouseAdClose);
+  return close ? close->WorldRect().Center() : engine::Vec2{};
+}
+
 engine::Vec2 ScenarioRunner::WorldToScreen(engine::Vec2 w) const {
   engine::World* world = session_.world();
   engine::Vec2 screen = world->screenSize();
@@ -518,6 +526,7 @@ nlohmann::json ScenarioRunner::Snapshot() {
   FillZukanViews(world, snap["zukan"]);
   snap["fever"] = DescribeFever(world);
   snap["share"] = ShareSnapshot(world);
+  snap["ads"] = AdsSnapshot(world);
   return snap;
 }
 

@@ -71,6 +71,8 @@ class ScenarioRunner {
   Status Move(engine::Vec2 world);
   Status Release(engine::Vec2 world);
   engine::Vec2 WorldToScreen(engine::Vec2 world) const;
+  // Where `enter` taps: the house advertisement's close button while it shows, else the middle.
+  engine::Vec2 TapToEnter() const;
   nlohmann::json Snapshot();
   std::optional<nlohmann::json> ParseJson(const std::string& text);
   Status Expect(const std::string& path, const std::string& op, const std::string& value);

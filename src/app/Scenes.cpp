@@ -6,5 +6,6 @@
 
 void RegisterScenes(engine::World& world) {
   world.RegisterScene("title", BuildTitleScene);
+  world.RegisterScene("HouseAd", BuildHouseAdScene);
   world.RegisterScene("main", BuildMainScene);
 }

@@ -10,6 +10,7 @@ class World;
 // Builds one screen from its scene files (data/scenes/<screen>) and the parts every screen
 // shares (data/scenes/common: the back key and its quit panel), with the component types the
 // caller brings. A broken file is reported line by line and the app ends: no screen runs
-// without its managers.
+// without its managers. An overlay over another screen (`withCommon` false) leaves the shared
+// parts to the screen under it.
 void BuildScreen(engine::World& world, const std::string& screen,
-                 const engine::ComponentTypes& types);
+                 const engine::ComponentTypes& types, bool withCommon = true);

@@ -46,6 +46,7 @@ void Session::Launch() {
     recordingShare_.LendTo(*world_);
   }
   capture_.LendTo(*world_);
+  ads_ = std::make_unique<AdServices>(*world_, *config_.backend);
   inBackground_ = false;
   RegisterScenes(*world_);
   world_->LoadScene("title");
@@ -69,6 +70,7 @@ void Session::Crash() {
 void Session::TearDown() {
   world_.reset();
   measurement_.Stop();
+  ads_.reset();
   prefs_.reset();
   inBackground_ = false;
 }

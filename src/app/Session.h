@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdServices.h"
 #include "app/MeasurementServices.h"
 #include "engine/Backend.h"
 #include "engine/PlatformPrefs.h"
@@ -82,5 +83,7 @@ class Session {
   ScreenCapture capture_;
   std::unique_ptr<engine::PlatformPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
+  // Lent to one start's world, and dropped after it.
+  std::unique_ptr<AdServices> ads_;
   bool inBackground_ = false;
 };

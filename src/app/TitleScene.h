@@ -10,3 +10,6 @@ struct Scene;
 // texts, fonts), so only one of each ever exists. A broken scene file is reported line by line
 // and the app ends.
 void BuildTitleScene(engine::World& world, engine::Scene& scene);
+
+// Builds the house advertisement that the title loads over itself (data/scenes/housead).
+void BuildHouseAdScene(engine::World& world, engine::Scene& scene);

@@ -22,6 +22,11 @@ class Aspect : public engine::Behaviour<Aspect> {
   void Start() override;
   void Update() override;
 
+  // Fits the viewport again, after the layout's size changed.
+  void Refit() {
+    fittedFor_ = {};
+    Update();
+  }
   // The viewport for a screen of that many pixels, starting from `current`.
   engine::Rect Fit(engine::Vec2 screen, engine::Rect current) const;
 

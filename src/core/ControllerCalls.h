@@ -61,3 +61,15 @@ class LocalReminder {
  protected:
   ~LocalReminder() = default;
 };
+
+// The reward of a rewarded video watched to the end, which the controller takes each frame
+// (AdNetMediationController implements it).
+class VideoReward {
+ public:
+  static constexpr const char* kObjectName = "AdNetMediationController";
+  // Whether a reward waits; taking it clears it.
+  virtual bool TakeReward() = 0;
+
+ protected:
+  ~VideoReward() = default;
+};

@@ -98,6 +98,15 @@ void gameManager::Awake() {
 void gameManager::Start() {
   StartupLoad();
   ShowMoney();
+  // A diner without advertising (a test's) has none: no video, no present.
+  if (engine::GameObject* videos = world().Find(VideoReward::kObjectName))
+    for (engine::Component* c : videos->GetComponents<engine::Component>())
+      if (dynamic_cast<VideoReward*>(c)) videoReward_ = c;
+}
+
+void gameManager::Update() {
+  auto* reward = dynamic_cast<VideoReward*>(videoReward_.get());
+  if (reward && reward->TakeReward()) GetPresent();
 }
 
 void gameManager::ShowMoney() {

@@ -66,6 +66,8 @@ class gameManager : public engine::Behaviour<gameManager> {
   void Configure(engine::Config& config, engine::SceneLinks& links);
   void Awake() override;
   void Start() override;
+  // Grants the present of a rewarded video once its reward waits.
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
@@ -108,4 +110,6 @@ class gameManager : public engine::Behaviour<gameManager> {
   LocalReminder* Reminder() const;
   void ShowMoney();
   void RegisterInspection();
+  // Where the reward of a watched video is waiting (VideoReward), found at start.
+  engine::Ref<engine::Component> videoReward_;
 };

@@ -34,6 +34,11 @@ class Backend {
   virtual void ShowBusy(bool busy) = 0;
   // True for a real window that a person looks at.
   virtual bool interactive() const = 0;
+  // The dots per inch of the display the window is on (160, a phone's baseline, without one).
+  struct Dpi {
+    float diagonal = 160, horizontal = 160, vertical = 160;
+  };
+  virtual Dpi displayDpi() const { return {}; }
 };
 
 }  // namespace engine

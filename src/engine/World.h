@@ -113,6 +113,8 @@ class World {
   // Services.
   Time& time() { return time_; }
   Random& random() { return random_; }
+  // The seed the world's randomness started from, for sources of a subsystem's own.
+  uint64_t seed() const { return platform_.seed; }
   Input& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }

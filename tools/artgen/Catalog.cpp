@@ -1,3 +1,4 @@
+#include "AdArt.h"
 #include "BookArt.h"
 #include "EquipmentArt.h"
 #include "FeverArt.h"
@@ -25,6 +26,7 @@ Catalog buildCatalog(const Inputs& inputs) {
   addEquipment(out);
   addFever(out);
   addShare(out);
+  addAds(out);
   return out;
 }
 

@@ -293,4 +293,13 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* 
   return true;
 }
 
+engine::Backend::Dpi SdlBackend::displayDpi() const {
+  Dpi dpi;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
+  // Some drivers (the dummy one, some X servers) know no density: the baseline stands.
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi.diagonal, &dpi.horizontal, &dpi.vertical) != 0)
+    return {};
+  return dpi;
+}
+
 }  // namespace sdl

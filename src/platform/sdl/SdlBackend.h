@@ -45,6 +45,7 @@ class SdlBackend : public engine::Backend {
                       std::string* error) override;
   void ShowBusy(bool busy) override;
   bool interactive() const override { return !hidden_; }
+  Dpi displayDpi() const override;
   // Frames handed to Present, and those of them that were drawn (their picture had changed).
   int framesOffered() const { return framesOffered_; }
   int framesDrawn() const { return framesDrawn_; }

@@ -1,0 +1,10 @@
+#include "services/ServiceSetting.h"
+
+#include "engine/Settings.h"
+#include "engine/World.h"
+
+std::string ServiceSetting(const engine::World& world, const char* name,
+                           const std::string& fallback) {
+  const engine::Settings* settings = world.settings();
+  return settings && settings->Has(name) ? settings->GetString(name) : fallback;
+}
