@@ -51,9 +51,17 @@ function logLine(text) {
   }
 }
 
+// The address may choose the language: index.html?language=CHN (or JPN).
+function gameArguments() {
+  const args = ["--data-dir", "/save"];
+  const language = new URLSearchParams(location.search).get("language");
+  if (language === "JPN" || language === "CHN") args.push("--setting", `language=${language}`);
+  return args;
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
-  arguments: ["--data-dir", "/save"],
+  arguments: gameArguments(),
   dinerSaves: saves,
   // One frame of the game ran, stepping it by `seconds`.
   dinerFrame(seconds) {
