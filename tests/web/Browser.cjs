@@ -88,4 +88,19 @@ function difference(a, b) {
   return sum / (a.cells.length * 3);
 }
 
-module.exports = { LAYOUT, PHONE, launch, open, waitFor, waitFrames, toPage, tap, grid, difference };
+// Puts `bytes` as the game's store into the browser's storage of `context`, through a page of
+// the game whose unload handlers are skipped (so it saves nothing over it), and opens the game
+// again on that store.
+async function openWithStore(context, url, bytes, viewport = PHONE) {
+  const writer = await open(context, url, viewport);
+  await waitFrames(writer, 10, 60);
+  await writer.evaluate(async (store) => {
+    Module.FS.writeFile("/save/prefs.dat", new Uint8Array(store));
+    await new Promise((done) => Module.FS.syncfs(false, done));
+  }, Array.from(bytes));
+  await writer.close({ runBeforeUnload: false });
+  return open(context, url, viewport);
+}
+
+module.exports = {
+  openWithStore, LAYOUT, PHONE, launch, open, waitFor, waitFrames, toPage, tap, grid, difference };

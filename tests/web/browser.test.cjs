@@ -1,7 +1,7 @@
 // The web build in Debian's chromium (headless, WebGL2 on SwiftShader), at a phone's size:
 //   node browser.test.cjs URL SEED_STORE
 // URL serves build-web/site (tools/web/serve.py); SEED_STORE is a prefs.dat past the first-run
-// walk-through, made by the desktop build's scenario runner (tools/web/test.sh makes both).
+// walk-through, made by the desktop build's scenario runner (tools/web/browser.sh test makes both).
 "use strict";
 const fs = require("fs");
 const web = require("./Browser.cjs");
@@ -122,12 +122,8 @@ async function closeQuietly(page) {
   await check("the store found after a reload is the one the game saved", async () => {
     // The walk-through saves nothing; a store past it comes from the desktop's runner.
     const seed = Array.from(fs.readFileSync(seedStore));
-    await page.evaluate(async (bytes) => {
-      Module.FS.writeFile("/save/prefs.dat", new Uint8Array(bytes));
-      await new Promise((done) => Module.FS.syncfs(false, done));
-    }, seed);
     await closeQuietly(page);
-    page = await web.open(context, url);
+    page = await web.openWithStore(context, url, seed);
     await web.waitFrames(page, 30, 60);
     expect(JSON.stringify(await prefsFile(page)) === JSON.stringify(seed),
            "the store written before the reload did not come back");
@@ -169,7 +165,6 @@ async function closeQuietly(page) {
     await web.tap(page, MENU_FOOD.x, MENU_FOOD.y);
     await web.waitFrames(page, 30);
     const list = await web.grid(context, page);
-    if (process.env.DINER_WEB_SHOTS) await page.screenshot({ path: `${process.env.DINER_WEB_SHOTS}/list.png` });
     expect(web.difference(answered, list) > 8, "the tap on the dish icon did not open the list");
   });
 

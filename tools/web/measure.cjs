@@ -1,4 +1,4 @@
-// The web build's budgets, measured in Debian's chromium on loopback (tools/web/measure.sh):
+// The web build's budgets, measured in Debian's chromium on loopback (tools/web/browser.sh measure):
 //   node measure.cjs URL SITE_FOLDER BUSY_STORE
 // the sizes of what a browser downloads (gzip, as tools/web/serve.py sends it), the time from the
 // page's start to the game's first frame, and the frame rate and longest frame over a minute of
@@ -26,14 +26,7 @@ const megabytes = (bytes) => (bytes / 1e6).toFixed(2);
 
 async function busyMinute(browser, viewport) {
   const context = await browser.createBrowserContext();
-  let page = await web.open(context, url, viewport);
-  await web.waitFrames(page, 10, 60);
-  await page.evaluate(async (bytes) => {
-    Module.FS.writeFile("/save/prefs.dat", new Uint8Array(bytes));
-    await new Promise((done) => Module.FS.syncfs(false, done));
-  }, Array.from(fs.readFileSync(busyStore)));
-  await page.close({ runBeforeUnload: false });
-  page = await web.open(context, url, viewport);
+  const page = await web.openWithStore(context, url, fs.readFileSync(busyStore), viewport);
   await web.waitFrames(page, 120, 60);
   await web.tap(page, 0, 0);
   await web.waitFrames(page, 150);
