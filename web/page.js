@@ -110,6 +110,11 @@ document.addEventListener("visibilitychange", () => {
 window.addEventListener("pagehide", () => {
   if (Module.FS) saves.sync();
 });
+// A page the browser kept while away (its back-forward cache) had its game quit on leaving:
+// coming back starts it again.
+window.addEventListener("pageshow", (event) => {
+  if (event.persisted) location.reload();
+});
 
 // The browser's back gesture is the phone's back key: the page keeps one entry of its own in the
 // history, and going back from it is the key. (Escape comes through the keyboard.)

@@ -138,9 +138,14 @@ def main():
     mirror(native / "assets" / "textures", stage / "assets" / "textures", optimise_picture)
     copy_tree(REPO / "data", stage / "data")
     env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
-    subprocess.run([sys.executable, str(FILE_PACKAGER), str(site / "diner.data"),
-                    f"--preload", f"{stage}@/", f"--js-output={site / 'diner-data.js'}",
-                    "--no-node"], check=True, env=env, stdout=subprocess.DEVNULL)
+    # The packager's one remark (build the game with FORCE_FILESYSTEM) is heeded in
+    # cmake/WebLink.cmake; only its errors are shown.
+    packed = subprocess.run([sys.executable, str(FILE_PACKAGER), str(site / "diner.data"),
+                             "--preload", f"{stage}@/", f"--js-output={site / 'diner-data.js'}",
+                             "--no-node"], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, text=True)
+    if packed.returncode != 0:
+        fail(f"the data package could not be made:\n{packed.stderr}")
     for name in ("diner.js", "diner.wasm"):
         if not (web / name).exists():
             fail(f"{web / name} is missing: the game was not built for the web")
