@@ -12,8 +12,7 @@ async function launch() {
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
     // WebGL2 on the CPU; the sandbox needs a user that root is not.
-    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-           "--autoplay-policy=user-gesture-required"],
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"],
   });
 }
 

@@ -88,6 +88,8 @@ async function closeQuietly(page) {
   });
 
   await check("sound plays once the page has been tapped", async () => {
+    // Headless chromium lets a page's sound start without a tap whatever its autoplay policy,
+    // so only the sound after the tap can be checked here.
     await web.tap(page, 0, 0);
     await web.waitFor(page, () => Module.SDL2 && Module.SDL2.audioContext &&
                                   Module.SDL2.audioContext.state === "running",
