@@ -87,6 +87,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void diner_saves_synced(int ok) {
 void PlayInWindow(Session& session, std::function<void(float)> elapsed,
                   std::shared_ptr<void> owner) {
   auto* loop = new WebLoop{&session, std::move(elapsed), std::move(owner)};  // as long as the page
+  // These take the place of SDL's own listeners (one per event), which would only queue events
+  // for a frame that never comes while the page is hidden or going.
   emscripten_set_visibilitychange_callback(loop, EM_FALSE, VisibilityChanged);
   emscripten_set_beforeunload_callback(loop, Unloading);
   EM_ASM(
