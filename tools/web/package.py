@@ -81,11 +81,11 @@ def copy_tree(source: Path, target: Path):
     shutil.copytree(source, target)
 
 
-def mirror(source: Path, target: Path, make, suffix=None):
-    """Makes target a copy of source where each file goes through make(source_file, target_file)
-    (with the suffix given, if any) when it changed since the last build; files no longer in
-    source go."""
-    files = [p for p in source.rglob("*") if p.is_file()]
+def mirror(source: Path, target: Path, make, pattern, suffix=None):
+    """Makes target a copy of the files of source that match pattern, each going through
+    make(source_file, target_file) (with the suffix given, if any) when it changed since the last
+    build; files no longer in source go."""
+    files = [p for p in source.rglob(pattern) if p.is_file()]
     if not files:
         fail(f"nothing in {source}: build the desktop version first")
     wanted, work = set(), []
@@ -107,9 +107,6 @@ def mirror(source: Path, target: Path, make, suffix=None):
 
 def optimise_picture(source: Path, out: Path):
     """Pictures packed tighter, without a pixel changed (optipng), a fifth smaller."""
-    if source.suffix != ".png":
-        shutil.copy2(source, out)
-        return
     if out.exists():
         out.unlink()
     subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", "-out", str(out), str(source)],
@@ -133,9 +130,10 @@ def main():
     native, web = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
     stage, site = web / "stage", web / "site"
     site.mkdir(parents=True, exist_ok=True)
-    mirror(native / "assets" / "audio", stage / "assets" / "audio", encode_sound, ".ogg")
+    mirror(native / "assets" / "audio", stage / "assets" / "audio", encode_sound, "*.wav", ".ogg")
     subset_fonts(stage / "assets" / "fonts", web)
-    mirror(native / "assets" / "textures", stage / "assets" / "textures", optimise_picture)
+    # Only the pictures: the generator's list of them is not read by the game.
+    mirror(native / "assets" / "textures", stage / "assets" / "textures", optimise_picture, "*.png")
     copy_tree(REPO / "data", stage / "data")
     env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
     # The packager's one remark (build the game with FORCE_FILESYSTEM) is heeded in
