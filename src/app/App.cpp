@@ -6,11 +6,10 @@
 #include <optional>
 #include <random>
 #include <sstream>
-#include <thread>
 
-#include "app/FramePacer.h"
 #include "app/ScenarioRunner.h"
 #include "app/Session.h"
+#include "app/WindowLoop.h"
 #include "engine/AppFolder.h"
 #include "engine/DeviceId.h"
 #include "engine/Log.h"
@@ -137,18 +136,6 @@ std::optional<int> PlaySetup(const Options& o, ScenarioRunner& runner, int& line
   return std::nullopt;
 }
 
-// Plays in the window until the app ends: 30 frames a second, each drawn if its picture
-// changed. `elapsed` hears of every frame's step before it runs.
-void PlayInWindow(Session& session, const std::function<void(float)>& elapsed) {
-  FramePacer pacer(FramePacer::Clock::now());
-  while (session.running()) {
-    float seconds = pacer.Begin(FramePacer::Clock::now());
-    if (elapsed) elapsed(seconds);
-    session.Frame(seconds, true);
-    std::this_thread::sleep_until(pacer.Next(FramePacer::Clock::now(), session.inBackground()));
-  }
-}
-
 int RunScreenshot(const Options& o, const std::filesystem::path& folder) {
   std::string error;
   engine::Settings probe;
@@ -180,47 +167,59 @@ int RunScreenshot(const Options& o, const std::filesystem::path& folder) {
   return 0;
 }
 
+// What a window's play is made of, shared with PlayInWindow: in the browser the page's frames
+// keep it after RunWindow has returned.
+struct WindowPlay {
+  engine::Settings settings;
+  std::unique_ptr<sdl::SdlBackend> backend;
+  engine::SystemWallClock clock;
+  std::unique_ptr<ScenarioRunner> runner;  // after a --setup script; it owns the session then
+  std::unique_ptr<Session> session;
+};
+
 // The window after a --setup script: play goes on from where the script left it, on the
 // script's clock, which from then on moves with real time.
 int RunWindowAfterSetup(const Options& o, const std::filesystem::path& folder,
-                        const engine::Settings& settings, engine::Backend& backend) {
-  auto ro = RunnerOptions(o, backend, folder);
-  ro.settings = settings;
+                        const std::shared_ptr<WindowPlay>& play) {
+  auto ro = RunnerOptions(o, *play->backend, folder);
+  ro.settings = play->settings;
   ro.desktopServices = true;
-  ScenarioRunner runner(std::move(ro));
+  play->runner = std::make_unique<ScenarioRunner>(std::move(ro));
+  ScenarioRunner& runner = *play->runner;
   int line = 1 << 20;
   if (auto status = PlaySetup(o, runner, line)) return *status;
   engine::Log::Info("the setup " + o.setup.string() + " has run; playing on in the window");
-  PlayInWindow(runner.session(), [&](float seconds) { runner.AdvanceClock(seconds); });
+  PlayInWindow(
+      runner.session(), [&runner](float seconds) { runner.AdvanceClock(seconds); }, play);
   return 0;
 }
 
 int RunWindow(const Options& o, const std::filesystem::path& folder) {
-  engine::Settings settings;
-  if (!LoadSettings(settings, o, folder)) return 2;
+  auto play = std::make_shared<WindowPlay>();
+  if (!LoadSettings(play->settings, o, folder)) return 2;
   std::string error;
-  auto backend = sdl::SdlBackend::Create(WindowOptions(o, settings), &error);
-  if (!backend) {
+  play->backend = sdl::SdlBackend::Create(WindowOptions(o, play->settings), &error);
+  if (!play->backend) {
     std::cerr << "diner: " << error << "\n";
     return 1;
   }
-  if (!o.setup.empty()) return RunWindowAfterSetup(o, folder, settings, *backend);
+  if (!o.setup.empty()) return RunWindowAfterSetup(o, folder, play);
   engine::Random seedSource(std::random_device{}());
   std::string deviceId = o.deviceId.value_or(
       engine::DeviceId::LoadOrCreate(folder, [&] { return seedSource.NextU32(); }));
-  engine::SystemWallClock clock;
   Session::Config config;
-  config.backend = backend.get();
-  config.clock = &clock;
-  config.settings = &settings;
+  config.backend = play->backend.get();
+  config.clock = &play->clock;
+  config.settings = &play->settings;
   config.dataFolder = folder;
+  config.saveFiles = WindowSaveFiles();
   config.runtimeDir = RuntimeDir();
   config.deviceId = deviceId;
   config.seed = o.seed.value_or(seedSource.NextU32());
   config.desktopServices = true;
-  Session session(config);
-  session.Launch();
-  PlayInWindow(session, {});
+  play->session = std::make_unique<Session>(config);
+  play->session->Launch();
+  PlayInWindow(*play->session, {}, play);
   return 0;
 }
 

@@ -295,7 +295,7 @@ void ScenarioRunner::DefineCommands() {
                                                   : target->position().xy();
                         return Tap(centre);
                       }};
-  auto point = [this](const Args& a, engine::Vec2* p) {
+  auto point = [](const Args& a, engine::Vec2* p) {
     return engine::ParseFloatArg(a[0], &p->x) && engine::ParseFloatArg(a[1], &p->y);
   };
   commands_["tap-at"] = {2, 2, W::Running, [this, point](const Args& a) {

@@ -21,7 +21,7 @@ Session::~Session() { TearDown(); }
 
 void Session::Launch() {
   TearDown();
-  prefs_ = std::make_unique<engine::PlatformPrefs>(config_.dataFolder);
+  prefs_ = std::make_unique<engine::PlatformPrefs>(config_.dataFolder, config_.saveFiles);
   engine::Platform platform;
   platform.clock = config_.clock;
   platform.audio = &config_.backend->audio();

@@ -31,6 +31,8 @@ class Session {
     engine::WallClock* clock = nullptr;
     engine::Settings* settings = nullptr;
     std::filesystem::path dataFolder;
+    // The file system the saves go through; null for the plain disk.
+    std::shared_ptr<engine::FileOps> saveFiles;
     std::filesystem::path runtimeDir;
     std::string deviceId;
     uint64_t seed = 1;

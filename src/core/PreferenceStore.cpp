@@ -1,6 +1,5 @@
 #include "core/PreferenceStore.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "core/ClassWide.h"
 #include "core/LegacyCipher.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/PlatformPrefs.h"
 
 namespace {
@@ -36,26 +36,18 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-template <class T>
-std::optional<T> Number(std::string_view text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 // The value text read by its type name; nothing for an unreadable text.
 std::optional<PreferenceStore::LegacyValue> Convert(std::string_view text, std::string_view type) {
   if (type == "System.String") return PreferenceStore::LegacyValue(std::string(text));
   if (type == "System.Int32") {
-    if (auto v = Number<int32_t>(text)) return PreferenceStore::LegacyValue(*v);
+    if (auto v = engine::ParseNumber<int32_t>(text)) return PreferenceStore::LegacyValue(*v);
   } else if (type == "System.Single") {
-    if (auto v = Number<float>(text)) return PreferenceStore::LegacyValue(*v);
+    if (auto v = engine::ParseFloat(text)) return PreferenceStore::LegacyValue(*v);
   } else if (type == "System.Boolean") {
     std::string lower = Lower(text);
     if (lower == "true" || lower == "false") return PreferenceStore::LegacyValue(lower == "true");
   } else if (type == "System.Int64") {
-    if (auto v = Number<int64_t>(text)) return PreferenceStore::LegacyValue(*v);
+    if (auto v = engine::ParseNumber<int64_t>(text)) return PreferenceStore::LegacyValue(*v);
   }
   return std::nullopt;
 }
@@ -65,17 +57,12 @@ bool SupportedType(std::string_view type) {
          type == "System.Boolean" || type == "System.Int64";
 }
 
-std::string FloatText(float v) {
-  char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
-
 std::string Render(const PreferenceStore::LegacyValue& v) {
   struct {
     std::string operator()(std::monostate) const { return {}; }
     std::string operator()(const std::string& s) const { return s; }
     std::string operator()(int32_t i) const { return std::to_string(i); }
-    std::string operator()(float f) const { return FloatText(f); }
+    std::string operator()(float f) const { return engine::ShortestText(f); }
     std::string operator()(bool b) const { return b ? "True" : "False"; }
     std::string operator()(int64_t i) const { return std::to_string(i); }
   } render;

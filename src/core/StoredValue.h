@@ -1,9 +1,10 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/NumberText.h"
 
 class PreferenceStore;
 
@@ -27,17 +28,12 @@ T Limit(std::string_view key, T value, T low, T high);
 
 // The line Limit writes, and the shortest text of a number that reads back as the same value.
 void ReportOutOfRange(std::string_view key, std::string_view stored, std::string_view used);
-template <class T>
-std::string NumberText(T value) {
-  char buf[64];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
-}
 
 template <class T>
 T Limit(std::string_view key, T value, T low, T high) {
   if (value >= low && value <= high) return value;
   T used = value > high ? high : low;
-  ReportOutOfRange(key, NumberText(value), NumberText(used));
+  ReportOutOfRange(key, engine::NumberText(value), engine::NumberText(used));
   return used;
 }
 

@@ -1,11 +1,11 @@
 #include "engine/PlatformPrefs.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/NumberText.h"
 #include "engine/PosixFileOps.h"
 #include "engine/PrefsFormat.h"
 
@@ -18,11 +18,7 @@ nlohmann::json ToJson(const PrefsValue& value) {
   float f = std::get<float>(value);
   if (!std::isfinite(f)) return nullptr;
   // Through the float's own shortest text, so that 0.1f shows as 0.1 and not 0.100000001490116.
-  char buffer[32];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
-  double shown = 0;
-  std::from_chars(buffer, end, shown);
-  return shown;
+  return ParseDouble(ShortestText(f)).value_or(f);
 }
 
 nlohmann::json ToJson(const PrefsTable& table) {

@@ -1,6 +1,6 @@
 #include "engine/PrefsFormat.h"
 
-#include <bit>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -8,6 +8,19 @@
 
 namespace engine {
 namespace {
+
+// A float's bits and back, as the file stores them.
+uint32_t BitsOfFloat(float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+float FloatOfBits(uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 constexpr std::string_view kMagic = "DINRPREF";
 // Magic, version, entry count, body length.
@@ -65,8 +78,7 @@ std::optional<PrefsValue> ReadValue(Cursor& in) {
       if (auto v = in.Unsigned(4)) return std::make_optional<PrefsValue>(static_cast<int32_t>(*v));
       return std::nullopt;
     case Tag::Float:
-      if (auto v = in.Unsigned(4))
-        return std::make_optional<PrefsValue>(std::bit_cast<float>(uint32_t(*v)));
+      if (auto v = in.Unsigned(4)) return std::make_optional<PrefsValue>(FloatOfBits(uint32_t(*v)));
       return std::nullopt;
     case Tag::Text:
       if (auto v = in.Text()) return std::make_optional<PrefsValue>(std::string(*v));
@@ -97,7 +109,7 @@ std::string EncodePrefs(const PrefsTable& table) {
       PutU32(out, static_cast<uint32_t>(*i));
     } else if (const auto* f = std::get_if<float>(&value)) {
       out.push_back(static_cast<char>(Tag::Float));
-      PutU32(out, std::bit_cast<uint32_t>(*f));
+      PutU32(out, BitsOfFloat(*f));
     } else {
       out.push_back(static_cast<char>(Tag::Text));
       PutText(out, std::get<std::string>(value));

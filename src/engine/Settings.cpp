@@ -1,10 +1,10 @@
 #include "engine/Settings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/PosixFileOps.h"
 
 namespace engine {
@@ -53,18 +53,6 @@ std::string Lowercase(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return result;
-}
-
-template <typename T>
-bool ParseNumber(const std::string& text, T& number) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, number);
-  return ec == std::errc() && ptr == end;
-}
-
-std::string FloatText(float value) {
-  char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 }  // namespace
@@ -136,8 +124,7 @@ std::string Settings::GetString(std::string_view name, std::string_view defaultV
 int Settings::GetInt(std::string_view name, int defaultValue) const {
   const std::string* value = Find(name);
   if (!value) return defaultValue;
-  int number = 0;
-  if (ParseNumber(*value, number)) return number;
+  if (auto number = ParseNumber<int>(*value)) return *number;
   LogBadValue(name, *value, "a whole number", std::to_string(defaultValue));
   return defaultValue;
 }
@@ -145,9 +132,8 @@ int Settings::GetInt(std::string_view name, int defaultValue) const {
 float Settings::GetFloat(std::string_view name, float defaultValue) const {
   const std::string* value = Find(name);
   if (!value) return defaultValue;
-  float number = 0;
-  if (ParseNumber(*value, number) && std::isfinite(number)) return number;
-  LogBadValue(name, *value, "a number", FloatText(defaultValue));
+  if (auto number = ParseFloat(*value); number && std::isfinite(*number)) return *number;
+  LogBadValue(name, *value, "a number", ShortestText(defaultValue));
   return defaultValue;
 }
 

@@ -23,7 +23,8 @@ class InstalledFonts {
   std::optional<FontFile> Find(const std::string& family, bool bold) const;
 
  private:
-  FcConfig* config_;
+  // Fontconfig's configuration; the browser has none (WebInstalledFonts.cpp).
+  [[maybe_unused]] FcConfig* config_;
 };
 
 }  // namespace sdl

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <string>
+#include <tuple>
 
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LruCache.h"
@@ -37,7 +38,9 @@ class TextCache {
     FontFace face;
     int size;
     std::string text;
-    auto operator<=>(const Key&) const = default;
+    bool operator<(const Key& other) const {
+      return std::tie(face, size, text) < std::tie(other.face, other.size, other.text);
+    }
   };
   TextImage Render(FontFace face, int pixelSize, const std::string& text);
 
