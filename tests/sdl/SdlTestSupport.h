@@ -32,4 +32,27 @@ inline Rgb PixelOf(const std::filesystem::path& png, int x, int y) {
   return colour;
 }
 
+// How many pixels two PNGs of the same size differ in; -1 when they cannot be compared.
+inline long PixelsDiffering(const std::filesystem::path& a, const std::filesystem::path& b) {
+  SDL_Surface* loaded[] = {IMG_Load(a.c_str()), IMG_Load(b.c_str())};
+  SDL_Surface* rgb[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    if (loaded[i]) rgb[i] = SDL_ConvertSurfaceFormat(loaded[i], SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded[i]);
+  }
+  long differing = -1;
+  if (rgb[0] && rgb[1] && rgb[0]->w == rgb[1]->w && rgb[0]->h == rgb[1]->h) {
+    differing = 0;
+    for (int y = 0; y < rgb[0]->h; ++y) {
+      const auto* p = static_cast<const Uint8*>(rgb[0]->pixels) + y * rgb[0]->pitch;
+      const auto* q = static_cast<const Uint8*>(rgb[1]->pixels) + y * rgb[1]->pitch;
+      for (int x = 0; x < rgb[0]->w * 3; x += 3)
+        differing += p[x] != q[x] || p[x + 1] != q[x + 1] || p[x + 2] != q[x + 2];
+    }
+  }
+  SDL_FreeSurface(rgb[0]);
+  SDL_FreeSurface(rgb[1]);
+  return differing;
+}
+
 }  // namespace sdl
