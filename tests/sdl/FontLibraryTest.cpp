@@ -1,5 +1,6 @@
 #include "platform/sdl/FontLibrary.h"
 
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -62,6 +63,31 @@ TEST(FontLibrary, AChosenCollectionGivesItsJapaneseAndChineseFacesByFamily) {
   EXPECT_EQ(fonts->file(FontFace::Chinese).path, installed->path);
   EXPECT_EQ(fonts->file(FontFace::Chinese).family, "Noto Sans CJK SC");
   EXPECT_NE(fonts->Open(FontFace::Chinese, 20), nullptr);
+}
+
+TEST(FontLibrary, AFaceStaysOpenAcrossSizesAndMeasuresAsOneOpenedAtEachSize) {
+  auto installed = InstalledJapanese();
+  if (!installed) GTEST_SKIP() << "Noto Sans CJK JP is not installed";
+  std::string error;
+  auto fonts = FontLibrary::Create({installed->path, {}}, &error);
+  ASSERT_TRUE(fonts) << error;
+  TTF_Font* first = fonts->Open(FontFace::Regular, 10);
+  ASSERT_NE(first, nullptr);
+  // More sizes than a page of the game uses, twice over, and back to the first.
+  for (int round = 0; round < 2; ++round)
+    for (int size : {10, 13, 17, 20, 22, 24, 26, 28, 30, 34, 40, 48, 10}) {
+      SCOPED_TRACE(size);
+      TTF_Font* font = fonts->Open(FontFace::Regular, size);
+      EXPECT_EQ(font, first);
+      SdlPtr<TTF_Font> fresh(TTF_OpenFontIndex(installed->path.c_str(), size, installed->index));
+      ASSERT_TRUE(fresh);
+      TTF_SetFontHinting(fresh.get(), TTF_HINTING_LIGHT);
+      int width = 0, freshWidth = 0;
+      TTF_SizeUTF8(font, "おばあちゃんの食堂 123", &width, nullptr);
+      TTF_SizeUTF8(fresh.get(), "おばあちゃんの食堂 123", &freshWidth, nullptr);
+      EXPECT_EQ(width, freshWidth);
+      EXPECT_EQ(TTF_FontLineSkip(font), TTF_FontLineSkip(fresh.get()));
+    }
 }
 
 TEST(FontLibrary, ABrokenChosenFileFallsBackToTheInstalledFonts) {

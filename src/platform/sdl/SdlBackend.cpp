@@ -55,6 +55,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   if (!backend->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(backend->window_.get(), kMinimumWidth, kMinimumHeight);
 
+  WindowPicture::FillOnTheDrawingThread();
   backend->renderer_.reset(
       SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!backend->renderer_)

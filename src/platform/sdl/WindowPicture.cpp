@@ -32,6 +32,8 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
+void WindowPicture::FillOnTheDrawingThread() { SDL_setenv("LP_NUM_THREADS", "0", 0); }
+
 WindowPicture::WindowPicture(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), renderer_(renderer) {
   SDL_RendererInfo info{};

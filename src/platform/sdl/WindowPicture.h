@@ -24,6 +24,11 @@ class SubBufferCopy;
 // A renderer without render targets draws every changed frame whole and presents it.
 class WindowPicture {
  public:
+  // Asks software OpenGL (should the renderer turn out to be that) to fill pixels on the
+  // drawing thread: a frame draws only its changed areas, some thousands of pixels, and waking a
+  // rasteriser thread per core for them costs more than filling them. Called before the
+  // renderer is made; a choice of the user's own (LP_NUM_THREADS) is kept.
+  static void FillOnTheDrawingThread();
   WindowPicture(SDL_Window* window, SDL_Renderer* renderer);
   ~WindowPicture();
   WindowPicture(const WindowPicture&) = delete;
