@@ -53,7 +53,7 @@ const char* WindowPicture::way() const {
     case Way::SoftwareSurface:
       return "drawn on the window's surface, the changed areas pushed onto the screen";
     case Way::BackBuffer:
-      return "kept in the back buffer, the changed areas copied onto the window";
+      return "kept in a texture, the changed areas copied through the back buffer onto the window";
     case Way::Canvas:
       return "kept in a texture, copied onto the window";
     case Way::Whole:
@@ -74,8 +74,8 @@ bool WindowPicture::SameSize() {
 bool WindowPicture::Begin() {
   switch (way_) {
     case Way::SoftwareSurface:
-    case Way::BackBuffer:
       return SameSize();
+    case Way::BackBuffer:
     case Way::Canvas: {
       bool kept = KeepCanvas();
       SDL_SetRenderTarget(renderer_, canvas_.get());
@@ -104,27 +104,22 @@ bool WindowPicture::KeepCanvas() {
 }
 
 void WindowPicture::Show(const std::vector<SDL_Rect>& areas, bool whole) {
-  const SDL_Rect all{0, 0, width_, height_};
-  pixelsShown_ = static_cast<long long>(width_) * height_;
-  if (!whole && (way_ == Way::SoftwareSurface || way_ == Way::BackBuffer)) {
-    pixelsShown_ = 0;
-    for (const SDL_Rect& area : areas) pixelsShown_ += static_cast<long long>(area.w) * area.h;
-  }
+  const std::vector<SDL_Rect> everything{{0, 0, width_, height_}};
+  bool inPart = !whole && (way_ == Way::SoftwareSurface || way_ == Way::BackBuffer);
+  const std::vector<SDL_Rect>& shown = inPart ? areas : everything;
+  pixelsShown_ = 0;
+  for (const SDL_Rect& area : shown) pixelsShown_ += static_cast<long long>(area.w) * area.h;
   allPixelsShown_ += pixelsShown_;
   switch (way_) {
     case Way::SoftwareSurface:
       SDL_RenderFlush(renderer_);
-      if (whole)
-        SDL_UpdateWindowSurface(window_);
-      else
-        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
       break;
     case Way::BackBuffer:
+      SDL_SetRenderTarget(renderer_, nullptr);
+      for (const SDL_Rect& area : shown) SDL_RenderCopy(renderer_, canvas_.get(), &area, &area);
       SDL_RenderFlush(renderer_);
-      if (whole)
-        subBuffer_->Copy(all, height_);
-      else
-        for (const SDL_Rect& area : areas) subBuffer_->Copy(area, height_);
+      for (const SDL_Rect& area : shown) subBuffer_->Copy(area, height_);
       break;
     case Way::Canvas:
       MakeReadable();

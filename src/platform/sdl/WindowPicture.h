@@ -16,11 +16,14 @@ class SubBufferCopy;
 // changed:
 // - SDL's software renderer draws straight into the window's own surface, and only the changed
 //   areas are pushed onto the screen;
-// - software OpenGL (llvmpipe, as under a virtual display) draws into its back buffer, which is
-//   never swapped: the changed areas are copied from it onto the window;
-// - any other renderer (a graphics card, the browser's WebGL) draws into a texture of the
-//   window's size, copied whole onto the window and presented: a presented back buffer holds
-//   nothing certain, and copying a texture costs a graphics card next to nothing.
+// - OpenGL renderers draw into a texture of the window's size (drawing there rather than on the
+//   window itself also decides on which side of an edge a pixel centre exactly on it falls, so
+//   both ways below show the same pixels). Software OpenGL (llvmpipe, as under a virtual
+//   display) then copies only the changed areas into its back buffer, which is never swapped,
+//   and from there onto the window;
+// - any other renderer (a graphics card, the browser's WebGL) copies the texture whole onto the
+//   window and presents it: a presented back buffer holds nothing certain, and copying a texture
+//   costs a graphics card next to nothing.
 // A renderer without render targets draws every changed frame whole and presents it.
 class WindowPicture {
  public:
