@@ -2,12 +2,12 @@
 
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "SdlTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
 #include "platform/sdl/InstalledFonts.h"
@@ -103,19 +103,12 @@ TEST(FontLibrary, ABrokenChosenFileFallsBackToTheInstalledFonts) {
 
 TEST(FontLibrary, WithoutAnyJapaneseFontCreationSaysWhatWasLookedFor) {
   TempFolder folder;
-  // A fontconfig that knows no fonts at all.
-  std::ofstream(folder / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-  std::optional<std::string> previous;
-  if (const char* value = getenv("FONTCONFIG_FILE")) previous = value;
-  setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
-
   std::string error;
-  auto fonts = FontLibrary::Create({folder / "missing.otf", {}}, &error);
-
-  if (previous)
-    setenv("FONTCONFIG_FILE", previous->c_str(), 1);
-  else
-    unsetenv("FONTCONFIG_FILE");
+  std::unique_ptr<FontLibrary> fonts;
+  {
+    NoInstalledFonts none(folder.Path());
+    fonts = FontLibrary::Create({folder / "missing.otf", {}}, &error);
+  }
   EXPECT_FALSE(fonts);
   EXPECT_NE(error.find("Noto Sans CJK JP"), std::string::npos) << error;
   EXPECT_NE(error.find("fonts-noto-cjk"), std::string::npos) << error;

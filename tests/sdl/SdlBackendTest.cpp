@@ -239,6 +239,19 @@ TEST_F(SdlBackendTest, MinimisingRestoringAndClosingAreLifecycleEvents) {
   EXPECT_EQ(world_->screenSize(), (Vec2{284, 504}));
 }
 
+TEST_F(SdlBackendTest, WithoutAJapaneseFontNoWindowOpensAndTheReasonIsGiven) {
+  UseDummyDrivers();
+  SdlOptions options;
+  options.hidden = true;
+  std::string error;
+  {
+    NoInstalledFonts none(folder_.Path());
+    backend_ = SdlBackend::Create(options, &error);
+  }
+  EXPECT_FALSE(backend_);
+  EXPECT_NE(error.find("Noto Sans CJK JP"), std::string::npos) << error;
+}
+
 TEST_F(SdlBackendTest, AScreenshotThatCannotBeWrittenSaysWhere) {
   Open(284, 504);
   std::ofstream(folder_ / "plain-file") << "x";

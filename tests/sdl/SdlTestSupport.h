@@ -5,6 +5,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
 namespace sdl {
 
@@ -13,6 +16,27 @@ inline void UseDummyDrivers() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
+
+// While it lives, fontconfig knows no fonts at all (a configuration of its own in `folder`).
+class NoInstalledFonts {
+ public:
+  explicit NoInstalledFonts(const std::filesystem::path& folder) {
+    std::ofstream(folder / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    if (const char* value = getenv("FONTCONFIG_FILE")) previous_ = value;
+    setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+  }
+  ~NoInstalledFonts() {
+    if (previous_)
+      setenv("FONTCONFIG_FILE", previous_->c_str(), 1);
+    else
+      unsetenv("FONTCONFIG_FILE");
+  }
+  NoInstalledFonts(const NoInstalledFonts&) = delete;
+  NoInstalledFonts& operator=(const NoInstalledFonts&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
 
 struct Rgb {
   int r = 0, g = 0, b = 0;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/Log.h"
 #include "platform/sdl/ChangedAreas.h"
@@ -42,25 +43,33 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     return fail(std::string("cannot read PNG pictures: ") + IMG_GetError());
 
-  // Fonts come first: without them there is no point in showing a window.
-  backend->fonts_ = FontLibrary::Create({options.fontPath, options.fontBoldPath}, error);
-  if (backend->fonts_) backend->fonts_->PreferChinese(options.chinese);
-  if (!backend->fonts_) return nullptr;
+  // The fonts are looked up while the window and its renderer are made, the slowest steps of
+  // starting. The window shows once they are found: without them there is no point in it.
+  // The renderer's setting goes first, since the lookup reads the environment meanwhile.
+  WindowPicture::FillOnTheDrawingThread();
+  std::unique_ptr<FontLibrary> fonts;
+  std::string fontError;
+  std::jthread lookup([&] {
+    fonts = FontLibrary::Create({options.fontPath, options.fontBoldPath}, &fontError);
+  });
 
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                 (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   backend->window_.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      std::max(options.width, kMinimumWidth), std::max(options.height, kMinimumHeight), flags));
+      std::max(options.width, kMinimumWidth), std::max(options.height, kMinimumHeight),
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!backend->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(backend->window_.get(), kMinimumWidth, kMinimumHeight);
-
-  WindowPicture::FillOnTheDrawingThread();
   backend->renderer_.reset(
       SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!backend->renderer_)
     backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!backend->renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
+
+  lookup.join();
+  if (!fonts) return fail(fontError);
+  backend->fonts_ = std::move(fonts);
+  backend->fonts_->PreferChinese(options.chinese);
+  if (!options.hidden) SDL_ShowWindow(backend->window_.get());
 
   backend->measurer_ = std::make_unique<SdlTextMeasurer>(*backend->fonts_);
   backend->audio_ = std::make_unique<SdlAudio>();
