@@ -263,8 +263,8 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* 
     if (error) *error = "cannot save the screenshot " + file.string() + ": " + reason;
     return false;
   };
-  // After presenting, what the back buffer holds is undefined: the kept picture is shown again
-  // (or without one, the frame drawn again) to read it.
+  // Read where the picture is kept; a presented back buffer holds nothing certain, so without a
+  // kept picture the frame is drawn again.
   if (!picture_->MakeReadable()) painter_->Paint(frame_, frameView_);
   Vec2 size = OutputSize();
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(
