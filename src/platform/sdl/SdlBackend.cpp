@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 #include "engine/Log.h"
@@ -49,9 +50,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   WindowPicture::FillOnTheDrawingThread();
   std::unique_ptr<FontLibrary> fonts;
   std::string fontError;
-  std::jthread lookup([&] {
+  auto lookUp = [&] {
     fonts = FontLibrary::Create({options.fontPath, options.fontBoldPath}, &fontError);
-  });
+  };
+  std::jthread lookup;
+  try {
+    lookup = std::jthread(lookUp);
+  } catch (const std::system_error&) {
+    lookUp();  // no threads to be had (a browser may offer none): at once, then
+  }
 
   backend->window_.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -65,7 +72,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!backend->renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
 
-  lookup.join();
+  if (lookup.joinable()) lookup.join();
   if (!fonts) return fail(fontError);
   backend->fonts_ = std::move(fonts);
   backend->fonts_->PreferChinese(options.chinese);
