@@ -1,12 +1,13 @@
 #include "platform/sdl/FontLibrary.h"
 
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "SdlTestSupport.h"
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
 #include "platform/sdl/InstalledFonts.h"
@@ -64,6 +65,31 @@ TEST(FontLibrary, AChosenCollectionGivesItsJapaneseAndChineseFacesByFamily) {
   EXPECT_NE(fonts->Open(FontFace::Chinese, 20), nullptr);
 }
 
+TEST(FontLibrary, AFaceStaysOpenAcrossSizesAndMeasuresAsOneOpenedAtEachSize) {
+  auto installed = InstalledJapanese();
+  if (!installed) GTEST_SKIP() << "Noto Sans CJK JP is not installed";
+  std::string error;
+  auto fonts = FontLibrary::Create({installed->path, {}}, &error);
+  ASSERT_TRUE(fonts) << error;
+  TTF_Font* first = fonts->Open(FontFace::Regular, 10);
+  ASSERT_NE(first, nullptr);
+  // More sizes than a page of the game uses, twice over, and back to the first.
+  for (int round = 0; round < 2; ++round)
+    for (int size : {10, 13, 17, 20, 22, 24, 26, 28, 30, 34, 40, 48, 10}) {
+      SCOPED_TRACE(size);
+      TTF_Font* font = fonts->Open(FontFace::Regular, size);
+      EXPECT_EQ(font, first);
+      SdlPtr<TTF_Font> fresh(TTF_OpenFontIndex(installed->path.c_str(), size, installed->index));
+      ASSERT_TRUE(fresh);
+      TTF_SetFontHinting(fresh.get(), TTF_HINTING_LIGHT);
+      int width = 0, freshWidth = 0;
+      TTF_SizeUTF8(font, "おばあちゃんの食堂 123", &width, nullptr);
+      TTF_SizeUTF8(fresh.get(), "おばあちゃんの食堂 123", &freshWidth, nullptr);
+      EXPECT_EQ(width, freshWidth);
+      EXPECT_EQ(TTF_FontLineSkip(font), TTF_FontLineSkip(fresh.get()));
+    }
+}
+
 TEST(FontLibrary, ABrokenChosenFileFallsBackToTheInstalledFonts) {
   TempFolder folder;
   std::ofstream(folder / "broken.ttf") << "not a font at all";
@@ -77,19 +103,12 @@ TEST(FontLibrary, ABrokenChosenFileFallsBackToTheInstalledFonts) {
 
 TEST(FontLibrary, WithoutAnyJapaneseFontCreationSaysWhatWasLookedFor) {
   TempFolder folder;
-  // A fontconfig that knows no fonts at all.
-  std::ofstream(folder / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-  std::optional<std::string> previous;
-  if (const char* value = getenv("FONTCONFIG_FILE")) previous = value;
-  setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
-
   std::string error;
-  auto fonts = FontLibrary::Create({folder / "missing.otf", {}}, &error);
-
-  if (previous)
-    setenv("FONTCONFIG_FILE", previous->c_str(), 1);
-  else
-    unsetenv("FONTCONFIG_FILE");
+  std::unique_ptr<FontLibrary> fonts;
+  {
+    NoInstalledFonts none(folder.Path());
+    fonts = FontLibrary::Create({folder / "missing.otf", {}}, &error);
+  }
   EXPECT_FALSE(fonts);
   EXPECT_NE(error.find("Noto Sans CJK JP"), std::string::npos) << error;
   EXPECT_NE(error.find("fonts-noto-cjk"), std::string::npos) << error;

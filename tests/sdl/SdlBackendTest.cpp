@@ -68,9 +68,9 @@ class SdlBackendTest : public ::testing::Test {
     return image;
   }
 
-  std::filesystem::path Shot() {
+  std::filesystem::path Shot(const std::string& name = "shot.png") {
     backend_->Present(*world_);
-    std::filesystem::path file = folder_ / "shot.png";
+    std::filesystem::path file = folder_ / name;
     std::string error;
     EXPECT_TRUE(backend_->SaveScreenshot(file, &error)) << error;
     return file;
@@ -118,6 +118,38 @@ TEST_F(SdlBackendTest, DrawsAChangedPictureAgainAndSkipsAnIdenticalOne) {
   EXPECT_EQ(PixelOf(shot, 142, 252), (Rgb{250, 230, 200}));  // where it was
   EXPECT_EQ(PixelOf(shot, 231, 385), (Rgb{40, 40, 200}));    // where it is
   EXPECT_EQ(PixelOf(shot, 53, 119), (Rgb{40, 200, 40}));     // the box that stayed
+}
+
+TEST_F(SdlBackendTest, PushesOnlyTheChangedAreasAndShowsWhatAWholeRedrawShows) {
+  Open(284, 504);
+  AddCamera({0, 0, 1, 1}, Color::Rgb(250, 230, 200));
+  engine::Image* under = AddBox(nullptr, {300, 300}, Color::Rgb(40, 200, 40));
+  under->gameObject()->localPosition = {-100, 100, 0};
+  engine::Image* moving = AddBox(nullptr, {100, 100}, Color{0.2f, 0.2f, 0.8f, 0.5f});
+  engine::Image* over = AddBox(nullptr, {120, 60}, Color{0.9f, 0.1f, 0.1f, 0.7f});
+  over->gameObject()->localPosition = {-60, 60, 0};
+  backend_->Present(*world_);
+  const long long whole = 284 * 504;
+  EXPECT_EQ(backend_->pixelsShown(), whole);
+
+  // The translucent box slides under the other translucent one, across the opaque one.
+  for (float x : {-150.f, -120.f, -90.f, -40.f}) {
+    moving->gameObject()->localPosition = {x, 70, 0};
+    backend_->Present(*world_);
+    EXPECT_GT(backend_->pixelsShown(), 0);
+    EXPECT_LT(backend_->pixelsShown(), whole / 4);
+  }
+  auto kept = Shot("kept.png");
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  backend_->PollEvents(*world_);
+  auto redrawn = Shot("redrawn.png");
+  EXPECT_EQ(backend_->pixelsShown(), whole);
+  EXPECT_EQ(PixelsDiffering(kept, redrawn), 0);
+  EXPECT_EQ(PixelOf(kept, 150, 260), (Rgb{40, 200, 40}));  // where the moving box first was
 }
 
 TEST_F(SdlBackendTest, AMissingPictureIsDrawnAsNothingAndReportedOnce) {
@@ -205,6 +237,19 @@ TEST_F(SdlBackendTest, MinimisingRestoringAndClosingAreLifecycleEvents) {
       backend_->PollEvents(*world_),
       (std::vector<AppEvent>{AppEvent::ToBackground, AppEvent::ToForeground, AppEvent::Quit}));
   EXPECT_EQ(world_->screenSize(), (Vec2{284, 504}));
+}
+
+TEST_F(SdlBackendTest, WithoutAJapaneseFontNoWindowOpensAndTheReasonIsGiven) {
+  UseDummyDrivers();
+  SdlOptions options;
+  options.hidden = true;
+  std::string error;
+  {
+    NoInstalledFonts none(folder_.Path());
+    backend_ = SdlBackend::Create(options, &error);
+  }
+  EXPECT_FALSE(backend_);
+  EXPECT_NE(error.find("Noto Sans CJK JP"), std::string::npos) << error;
 }
 
 TEST_F(SdlBackendTest, AScreenshotThatCannotBeWrittenSaysWhere) {

@@ -12,10 +12,6 @@ namespace {
 
 using engine::Log;
 
-// Fonts stay open per (face, pixel size), each holding some 2.5 MB of the collection's tables.
-// Fonts are used only when a line is first measured or drawn, so a few open sizes are enough and
-// reopening one (a few milliseconds) is rare.
-constexpr size_t kOpenFontBudget = 6;
 // Opening a face to read its names: any size will do.
 constexpr int kProbeSize = 16;
 constexpr std::string_view kInstalledFamily = "Noto Sans CJK ";
@@ -127,11 +123,11 @@ std::unique_ptr<FontLibrary> FontLibrary::Create(const Files& chosen, std::strin
   return std::unique_ptr<FontLibrary>(new FontLibrary(std::move(faces)));
 }
 
-FontLibrary::FontLibrary(Faces files) : files_(std::move(files)), open_(kOpenFontBudget) {}
+FontLibrary::FontLibrary(Faces files) : files_(std::move(files)) {}
 
 FontLibrary::~FontLibrary() {
   // Fonts must close before the font renderer stops.
-  open_.Clear();
+  for (OpenFace& open : open_) open.font.reset();
   TTF_Quit();
 }
 
@@ -148,19 +144,32 @@ FontFace FontLibrary::FaceFor(const std::string& name) {
 
 TTF_Font* FontLibrary::Open(FontFace face, int pixelSize) {
   if (pixelSize < 1) return nullptr;
-  auto key = std::make_pair(face, pixelSize);
-  if (SdlPtr<TTF_Font>* open = open_.Find(key)) return open->get();
+  OpenFace& open = open_[static_cast<size_t>(face)];
   const FontFile& source = file(face);
-  SdlPtr<TTF_Font> font(TTF_OpenFontIndex(source.path.c_str(), pixelSize, source.index));
-  if (font) {
+  if (!open.tried) {
+    // Tried once: a broken file is not read again every frame.
+    open.tried = true;
+    open.font.reset(TTF_OpenFontIndex(source.path.c_str(), pixelSize, source.index));
+    if (!open.font) {
+      Log::Error("cannot open font " + Describe(source) + ": " + TTF_GetError());
+      return nullptr;
+    }
     // Light hinting keeps advances close to proportional across sizes, so a line measured at
     // the layout's size and drawn at the window's size keeps its width.
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  } else if (reported_.insert("open:" + Describe(source)).second) {
-    Log::Error("cannot open font " + Describe(source) + ": " + TTF_GetError());
+    TTF_SetFontHinting(open.font.get(), TTF_HINTING_LIGHT);
+    open.size = pixelSize;
   }
-  // Failures are kept too, so a broken file is not read again every frame.
-  return open_.Insert(key, std::move(font), 1).get();
+  if (!open.font) return nullptr;
+  if (open.size != pixelSize) {
+    if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) {
+      if (reported_.insert("size:" + Describe(source) + std::to_string(pixelSize)).second)
+        Log::Error("cannot set font " + Describe(source) + " to " + std::to_string(pixelSize) +
+                   " px: " + TTF_GetError());
+      return nullptr;
+    }
+    open.size = pixelSize;
+  }
+  return open.font.get();
 }
 
 }  // namespace sdl

@@ -6,10 +6,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/sdl/FontFile.h"
-#include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlPtr.h"
 
 namespace sdl {
@@ -46,17 +44,24 @@ class FontLibrary {
   FontFace FaceFor(const std::string& name);
   const FontFile& file(FontFace face) const { return files_[static_cast<size_t>(face)]; }
 
-  // `face` at `pixelSize`, kept open for the next calls. Null (logged once) when it cannot be
-  // opened; null without a word for sizes under one pixel. The pointer is valid until the next
-  // call to Open.
+  // `face` at `pixelSize`. Each face is opened once and kept open, set to the size asked for
+  // at each call: opening the large collections again for another size would take milliseconds.
+  // Null (logged once) when it cannot be opened; null without a word for sizes under one pixel.
+  // The pointer is valid until the next call to Open.
   TTF_Font* Open(FontFace face, int pixelSize);
 
  private:
   using Faces = std::array<FontFile, 4>;
   explicit FontLibrary(Faces files);
 
+  struct OpenFace {
+    SdlPtr<TTF_Font> font;  // null when it could not be opened
+    bool tried = false;
+    int size = 0;  // the pixel size it is set to
+  };
+
   Faces files_;
-  LruCache<std::pair<FontFace, int>, SdlPtr<TTF_Font>> open_;
+  std::array<OpenFace, 4> open_;
   std::set<std::string, std::less<>> reported_;
   bool chinese_ = false;
 };

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 #include "engine/Log.h"
 #include "platform/sdl/ChangedAreas.h"
@@ -11,6 +13,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlTextMeasurer.h"
+#include "platform/sdl/WindowPicture.h"
 
 namespace sdl {
 namespace {
@@ -41,28 +44,45 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     return fail(std::string("cannot read PNG pictures: ") + IMG_GetError());
 
-  // Fonts come first: without them there is no point in showing a window.
-  backend->fonts_ = FontLibrary::Create({options.fontPath, options.fontBoldPath}, error);
-  if (backend->fonts_) backend->fonts_->PreferChinese(options.chinese);
-  if (!backend->fonts_) return nullptr;
+  // The fonts are looked up while the window and its renderer are made, the slowest steps of
+  // starting. The window shows once they are found: without them there is no point in it.
+  // The renderer's setting goes first, since the lookup reads the environment meanwhile.
+  WindowPicture::FillOnTheDrawingThread();
+  std::unique_ptr<FontLibrary> fonts;
+  std::string fontError;
+  auto lookUp = [&] {
+    fonts = FontLibrary::Create({options.fontPath, options.fontBoldPath}, &fontError);
+  };
+  std::jthread lookup;
+  try {
+    lookup = std::jthread(lookUp);
+  } catch (const std::system_error&) {
+    lookUp();  // no threads to be had (a browser may offer none): at once, then
+  }
 
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                 (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   backend->window_.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      std::max(options.width, kMinimumWidth), std::max(options.height, kMinimumHeight), flags));
+      std::max(options.width, kMinimumWidth), std::max(options.height, kMinimumHeight),
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!backend->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(backend->window_.get(), kMinimumWidth, kMinimumHeight);
-
   backend->renderer_.reset(
       SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!backend->renderer_)
     backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!backend->renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
 
+  if (lookup.joinable()) lookup.join();
+  if (!fonts) return fail(fontError);
+  backend->fonts_ = std::move(fonts);
+  backend->fonts_->PreferChinese(options.chinese);
+  if (!options.hidden) SDL_ShowWindow(backend->window_.get());
+
   backend->measurer_ = std::make_unique<SdlTextMeasurer>(*backend->fonts_);
   backend->audio_ = std::make_unique<SdlAudio>();
   backend->painter_ = std::make_unique<DrawListPainter>(backend->renderer_.get(), *backend->fonts_);
+  backend->picture_ =
+      std::make_unique<WindowPicture>(backend->window_.get(), backend->renderer_.get());
   backend->frameShape_ = std::make_unique<FrameShape>();
   backend->nextShape_ = std::make_unique<FrameShape>();
 
@@ -71,17 +91,21 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   Vec2 size = backend->OutputSize();
   engine::Log::Info("window " + std::to_string(static_cast<int>(size.x)) + " x " +
                     std::to_string(static_cast<int>(size.y)) + " pixels, renderer " +
-                    (info.name ? info.name : "unknown"));
+                    (info.name ? info.name : "unknown") + ", the picture " +
+                    backend->picture_->way());
   return backend;
 }
 
 SdlBackend::~SdlBackend() {
   if (framesOffered_ > 0)
     engine::Log::Info("the window drew " + std::to_string(framesDrawn_) + " of " +
-                      std::to_string(framesOffered_) + " frames; the others showed nothing new");
+                      std::to_string(framesOffered_) +
+                      " frames; the others showed nothing new. It pushed " +
+                      std::to_string(picture_->allPixelsShown() / std::max(framesDrawn_, 1)) +
+                      " pixels a drawn frame onto the screen");
   // Everything drawn or played goes before the renderer, window and fonts it belongs to.
   painter_.reset();
-  canvas_.reset();
+  picture_.reset();
   renderer_.reset();
   window_.reset();
   audio_.reset();
@@ -92,6 +116,8 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 }
+
+long long SdlBackend::pixelsShown() const { return picture_->pixelsShown(); }
 
 engine::AudioBackend& SdlBackend::audio() { return *audio_; }
 engine::TextMeasurer& SdlBackend::text() { return *measurer_; }
@@ -218,7 +244,7 @@ void SdlBackend::Present(engine::World& world) {
     nextShape_->fingerprints.push_back(ChangedAreas::Fingerprint(item));
   }
   frameShape_->list = &frame_;
-  bool whole = !KeepCanvas() || mustRedraw_ || !(view == frameView_) ||
+  bool whole = !picture_->Begin() || mustRedraw_ || !(view == frameView_) ||
                !(next_.clearColor == frame_.clearColor);
   std::vector<SDL_Rect> areas;
   if (!whole) {
@@ -230,43 +256,13 @@ void SdlBackend::Present(engine::World& world) {
   frameShape_->list = &frame_;
   frameView_ = view;
   mustRedraw_ = false;
-  SDL_SetRenderTarget(renderer_.get(), canvas_.get());
   if (whole) {
     painter_->Paint(frame_, frameView_);
   } else {
     for (const SDL_Rect& area : areas) painter_->Repaint(frame_, frameShape_->bounds, view, area);
   }
-  ShowCanvas();
-  SDL_RenderPresent(renderer_.get());
+  picture_->Show(areas, whole);
   if (++framesDrawn_ == 1) engine::Log::Info("the window shows its first frame");
-}
-
-void SdlBackend::ShowCanvas() {
-  if (!canvas_) return;
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-  SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
-}
-
-bool SdlBackend::KeepCanvas() {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  if (canvas_ && width == canvasWidth_ && height == canvasHeight_) return true;
-  canvas_.reset();
-  canvasWidth_ = width;
-  canvasHeight_ = height;
-  if (SDL_RenderTargetSupported(renderer_.get()))
-    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, width, height));
-  if (canvas_) {
-    // Copied onto the window pixel for pixel, as it is.
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
-  } else if (!canvasMissing_) {
-    canvasMissing_ = true;
-    engine::Log::Info(std::string("no picture of our own to keep (") + SDL_GetError() +
-                      "): every changed frame is drawn whole");
-  }
-  return false;
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* error) {
@@ -274,12 +270,9 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* 
     if (error) *error = "cannot save the screenshot " + file.string() + ": " + reason;
     return false;
   };
-  // After presenting, what the back buffer holds is undefined: the kept picture is shown again
-  // (or without one, the frame drawn again) to read it.
-  if (canvas_)
-    ShowCanvas();
-  else
-    painter_->Paint(frame_, frameView_);
+  // Read where the picture is kept; a presented back buffer holds nothing certain, so without a
+  // kept picture the frame is drawn again.
+  if (!picture_->MakeReadable()) painter_->Paint(frame_, frameView_);
   Vec2 size = OutputSize();
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(
       0, static_cast<int>(size.x), static_cast<int>(size.y), 24, SDL_PIXELFORMAT_RGB24));

@@ -22,6 +22,7 @@ struct FrameShape;
 class FontLibrary;
 class SdlAudio;
 class SdlTextMeasurer;
+class WindowPicture;
 
 // The desktop: a resizable window showing the portrait layout scaled to fit (letterboxed by
 // the main camera's viewport), the mouse or a finger as the touch, Escape as the back key,
@@ -49,6 +50,9 @@ class SdlBackend : public engine::Backend {
   // Frames handed to Present, and those of them that were drawn (their picture had changed).
   int framesOffered() const { return framesOffered_; }
   int framesDrawn() const { return framesDrawn_; }
+  // Pixels of the window that the last frame drawn pushed onto the screen: the areas that
+  // changed where the window keeps its picture, all of them otherwise.
+  long long pixelsShown() const;
 
  private:
   SdlBackend() = default;
@@ -60,11 +64,6 @@ class SdlBackend : public engine::Backend {
                  std::vector<engine::AppEvent>& events);
   void GoToBackground(std::vector<engine::AppEvent>& events);
   void ComeToForeground(std::vector<engine::AppEvent>& events);
-  // Makes the kept picture fit the window; false when what it holds cannot be used (it is new,
-  // or there is none and frames are drawn straight on the window).
-  bool KeepCanvas();
-  // Copies the kept picture onto the window.
-  void ShowCanvas();
 
   bool videoStarted_ = false;
   bool hidden_ = false;
@@ -74,14 +73,12 @@ class SdlBackend : public engine::Backend {
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
   std::unique_ptr<DrawListPainter> painter_;
+  std::unique_ptr<WindowPicture> picture_;  // the picture shown, kept between frames
 
   engine::DrawList frame_;  // the last presented frame, kept for screenshots
   engine::DrawList next_;   // the frame being collected, compared with the last
   // Their items' pixels and fingerprints.
   std::unique_ptr<FrameShape> frameShape_, nextShape_;
-  SdlPtr<SDL_Texture> canvas_;  // the picture shown, kept between frames
-  int canvasWidth_ = 0, canvasHeight_ = 0;
-  bool canvasMissing_ = false;
   bool mustRedraw_ = true;
   int framesOffered_ = 0;
   int framesDrawn_ = 0;

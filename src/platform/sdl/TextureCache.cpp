@@ -8,7 +8,8 @@
 namespace sdl {
 
 SDL_Texture* TextureCache::Get(const engine::TextureInfo& info) {
-  std::string path = info.path.string();
+  // The path's own string, not a copy of it: this runs for every picture of every frame.
+  const std::string& path = info.path.native();
   auto it = textures_.find(path);
   if (it != textures_.end()) return it->second.get();
 
@@ -22,7 +23,7 @@ SDL_Texture* TextureCache::Get(const engine::TextureInfo& info) {
     engine::Log::Error("cannot load texture " + info.name + " from " + path + ": " +
                        SDL_GetError());
   }
-  return textures_.emplace(std::move(path), std::move(texture)).first->second.get();
+  return textures_.emplace(path, std::move(texture)).first->second.get();
 }
 
 }  // namespace sdl
