@@ -1,21 +1,25 @@
 # How every unit test binary compiles, the game's (tests/) and the asset generators' (tools/):
-# test files four to a unit, at -O0, from one precompiled header (docs/ci.md, "Build time").
+# test files eight to a unit, at -O0, from one precompiled header (docs/ci.md, "Build time").
 
-# A folder's test files compile four to a unit: a unit parses gtest, the JSON library and the
-# folder's test world once and instantiates their templates once, instead of once per file. So
+# A folder's test files compile up to eight to a unit: a unit parses the folder's test world once
+# and instantiates its templates, gtest's and the JSON library's once, instead of once per file;
+# at -O0 that is most of a unit's time, so eight files to a unit take a third less than four. So
 # test files of one folder share their unnamed namespaces with the files of their unit: two files
-# must not define the same helper (it belongs in the folder's world or a shared header). The units
-# name their files relative to tests/, so that ccache finds them from another clone. A unit is
-# rewritten only when its list of files changes.
-set(DINER_TEST_BATCH 4)
+# must not define the same helper or constant (it belongs in the folder's world or a shared
+# header). The units name their files relative to tests/, so that ccache finds them from another
+# clone. A unit is rewritten only when its list of files changes.
+set(DINER_TEST_BATCH 8)
 set(DINER_TESTS_DIR ${CMAKE_SOURCE_DIR}/tests)
 function(diner_test_batches folder sources out)
   set(batches)
   list(LENGTH sources count)
-  math(EXPR last "(${count} - 1) / ${DINER_TEST_BATCH}")
+  # As few units as the batch allows, sharing the files evenly.
+  math(EXPR units "(${count} + ${DINER_TEST_BATCH} - 1) / ${DINER_TEST_BATCH}")
+  math(EXPR last "${units} - 1")
   foreach(batch RANGE ${last})
-    math(EXPR first "${batch} * ${DINER_TEST_BATCH}")
-    list(SUBLIST sources ${first} ${DINER_TEST_BATCH} members)
+    math(EXPR first "${batch} * ${count} / ${units}")
+    math(EXPR size "(${batch} + 1) * ${count} / ${units} - ${first}")
+    list(SUBLIST sources ${first} ${size} members)
     set(content "")
     foreach(source ${members})
       cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${DINER_TESTS_DIR})
