@@ -8,7 +8,8 @@ build shorter than it), the total time of all steps (divided by the cores, the o
 what a build with N jobs would take when every step takes as long as it did: once in the order
 Debian's ninja 1.11 starts ready steps (the order of build.ninja), once longest chain first (the
 order of ninja 1.12 and later). --targets adds, for each target, when its first step started,
-when its last one ended and how much time its steps took.
+when its last one ended and how much time its steps took. The log should hold one full build
+(of a fresh folder): ninja logs the times of each build from that build's start.
 
 On a shared machine a step's wall time stretches with the load; --cpu FILE takes each step's
 time from a file of "SECONDS OUTPUT" lines instead (tools/buildtime/measure.sh writes one with
