@@ -1,5 +1,5 @@
 # How every unit test binary compiles, the game's (tests/) and the asset generators' (tools/):
-# test files eight to a unit, at -O0, from one precompiled header (docs/ci.md, "Build time").
+# test files up to eight to a unit, at -O0, from one precompiled header (docs/ci.md, "Build time").
 
 # A folder's test files compile up to eight to a unit: a unit parses the folder's test world once
 # and instantiates its templates, gtest's and the JSON library's once, instead of once per file;
@@ -52,7 +52,8 @@ set(DINER_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <algorith
     <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <optional> <set>
     <sstream> <string> <string_view> <vector>)
 add_library(diner_test_main OBJECT ${DINER_TESTS_DIR}/TestMain.cpp)
-target_link_libraries(diner_test_main PUBLIC GTest::gtest GTest::gmock PRIVATE nlohmann_json::nlohmann_json)
+target_link_libraries(diner_test_main PUBLIC GTest::gtest GTest::gmock
+                      PRIVATE nlohmann_json::nlohmann_json)
 target_compile_options(diner_test_main PRIVATE ${DINER_TEST_OPTIONS})
 target_precompile_headers(diner_test_main PRIVATE ${DINER_TEST_PCH})
 
