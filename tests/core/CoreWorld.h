@@ -29,6 +29,7 @@
 class CoreWorld : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1 / 30.f;
+  static constexpr engine::Ticks kSecond = engine::kTicksPerSecond;
 
   CoreWorld() { Open(); }
   ~CoreWorld() override { world_.reset(); }

@@ -12,7 +12,6 @@
 namespace {
 
 using Info = ExecManager::ExecInfo;
-constexpr engine::Ticks kSecond = engine::kTicksPerSecond;
 
 const Info kMinuteLoop{.id = 0, .time = 60, .spanBase = 60, .isLoop = true};
 const Info kOneShot{.id = 0, .time = 100, .spanBase = 10};

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr int kMax = std::numeric_limits<int>::max();
-constexpr engine::Ticks kSecond = engine::kTicksPerSecond;
 
 class StoredRange : public CoreWorld {
  protected:

@@ -7,7 +7,6 @@
 namespace {
 
 using Speed = TimeManager::TimeSpeed;
-constexpr engine::Ticks kSecond = engine::kTicksPerSecond;
 
 class TimeManagerTest : public CoreWorld {
  protected:

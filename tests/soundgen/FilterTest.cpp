@@ -37,7 +37,7 @@ TEST(Filter, PassesItsBandAndCutsTheRest) {
                        Case{Biquad::Type::BandPass, 1000, 1000, 0.95, 1.05},
                        Case{Biquad::Type::BandPass, 1000, 8000, 0.0, 0.2},
                        Case{Biquad::Type::LowPass, 1000, 1000, 0.65, 0.75}}) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.hz);
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " " << c.hz);
     const double gain = GainAt(Biquad(c.type, c.cutoff), c.hz);
     EXPECT_GE(gain, c.minGain);
     EXPECT_LE(gain, c.maxGain);

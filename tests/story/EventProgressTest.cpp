@@ -9,7 +9,6 @@ namespace {
 
 using Progress = StoryWorld;
 
-constexpr int kOsamu = 2;  // 8 events; the 6th needs 卵焼き (31); favourites 31, 28, 15
 constexpr int kOther = 40;
 
 int CountKeys(const nlohmann::json& committed, const std::string& part) {

@@ -25,6 +25,8 @@
 class StoryWorld : public CoreWorld {
  protected:
   static constexpr int kMain = eventDataManager::mainStoryID;
+  // 8 events; the sixth waits for 卵焼き (dish 31); favourites 31, 28, 15
+  static constexpr int kOsamu = 2;
 
   StoryWorld() {
     namespace fs = std::filesystem;

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kOsamu = 2;  // 8 events; the sixth waits for 卵焼き (dish 31)
 constexpr int kTamagoyaki = 31;
 
 nlohmann::json ReadScene(const std::string& file) {
