@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "platform/sdl/AsideThread.h"
+#include "platform/sdl/AsideJob.h"
 #include "platform/sdl/ChangedAreas.h"
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/FontLibrary.h"
@@ -50,11 +50,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   WindowPicture::FillOnTheDrawingThread();
   std::unique_ptr<FontLibrary> fonts;
   std::string fontError;
-  std::jthread lookup = RunAside([&] {
+  AsideJob lookup([&] {
     fonts = FontLibrary::Create({options.fontPath, options.fontBoldPath}, &fontError);
   });
   DecodedPictures pictures;
-  std::jthread decoding = RunAside([&] { pictures = DecodePictures(options.firstPictures); });
+  AsideJob decoding([&] { pictures = DecodePictures(options.firstPictures); });
 
   backend->window_.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -68,8 +68,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!backend->renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
 
-  if (lookup.joinable()) lookup.join();
-  if (decoding.joinable()) decoding.join();
+  lookup.Wait();
+  decoding.Wait();
   if (!fonts) return fail(fontError);
   backend->fonts_ = std::move(fonts);
   backend->fonts_->PreferChinese(options.chinese);
