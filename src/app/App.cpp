@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/ScenarioRunner.h"
+#include "app/ScreenFiles.h"
 #include "app/Session.h"
 #include "app/WindowLoop.h"
 #include "engine/AppFolder.h"
@@ -117,6 +118,8 @@ sdl::SdlOptions WindowOptions(const Options& o, const engine::Settings& settings
   w.fontPath = settings.GetString("fontPath");
   w.fontBoldPath = settings.GetString("fontBoldPath");
   w.chinese = settings.GetString("language", "JPN") == "CHN";
+  // The game opens on its title screen.
+  w.firstPictures = ScreenPictures(RuntimeDir(), "title");
   return w;
 }
 

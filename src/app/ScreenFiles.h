@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 class ComponentTypes;
@@ -14,3 +16,8 @@ class World;
 // parts to the screen under it.
 void BuildScreen(engine::World& world, const std::string& screen,
                  const engine::ComponentTypes& types, bool withCommon = true);
+
+// The picture files that a screen's own scene files name (their "sprite" fields), each once, in
+// the order they first appear; names without a picture are left out.
+std::vector<std::filesystem::path> ScreenPictures(const std::filesystem::path& runtimeDir,
+                                                  const std::string& screen);

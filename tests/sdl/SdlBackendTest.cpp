@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/Camera.h"
@@ -35,12 +36,13 @@ class TestMask : public engine::RendererBehaviour<TestMask> {
 
 class SdlBackendTest : public ::testing::Test {
  protected:
-  void Open(int width, int height) {
+  void Open(int width, int height, std::vector<std::filesystem::path> firstPictures = {}) {
     UseDummyDrivers();
     SdlOptions options;
     options.width = width;
     options.height = height;
     options.hidden = true;
+    options.firstPictures = std::move(firstPictures);
     std::string error;
     backend_ = SdlBackend::Create(options, &error);
     ASSERT_TRUE(backend_) << error;
@@ -165,6 +167,41 @@ TEST_F(SdlBackendTest, AMissingPictureIsDrawnAsNothingAndReportedOnce) {
   int reports = 0;
   for (const auto& line : log.Lines()) reports += line.find("nowhere.png") != std::string::npos;
   EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SdlBackendTest, APictureDecodedWhileTheWindowOpensIsDrawnAsOneReadWhenDrawn) {
+  // Four colours, one of them half transparent, so that any change of the pixels shows.
+  std::filesystem::path file = folder_ / "picture.png";
+  SdlPtr<SDL_Surface> pattern(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(pattern);
+  const SDL_Rect quarters[] = {{0, 0, 4, 4}, {4, 0, 4, 4}, {0, 4, 4, 4}, {4, 4, 4, 4}};
+  const Uint32 colours[] = {0xff2040ff, 0x40c020ff, 0x2060e080, 0xf0d030ff};
+  for (int i = 0; i < 4; ++i) {
+    Uint8 r = colours[i] >> 24, g = colours[i] >> 16, b = colours[i] >> 8, a = colours[i];
+    SDL_FillRect(pattern.get(), &quarters[i], SDL_MapRGBA(pattern->format, r, g, b, a));
+  }
+  ASSERT_EQ(IMG_SavePNG(pattern.get(), file.c_str()), 0) << IMG_GetError();
+  engine::TextureInfo picture{"BG/picture", file, 8, 8};
+  auto shoot = [&](const std::string& name) {
+    AddCamera({0, 0, 1, 1}, Color::Rgb(250, 230, 200));
+    AddBox(nullptr, {400, 400}, Color::Rgb(255, 255, 255))->sprite = engine::Sprite{&picture, {}};
+    return Shot(name);
+  };
+
+  Open(284, 504);
+  auto readWhenDrawn = shoot("read-when-drawn.png");
+  world_.reset();
+  backend_.reset();
+  // A listed picture that is missing changes nothing; the one decoded ahead is drawn even when
+  // its file has gone since.
+  engine::LogCapture log;
+  Open(284, 504, {folder_ / "nowhere.png", file});
+  std::filesystem::remove(file);
+  auto decodedAhead = shoot("decoded-ahead.png");
+
+  EXPECT_EQ(PixelsDiffering(readWhenDrawn, decodedAhead), 0);
+  EXPECT_EQ(PixelOf(decodedAhead, 120, 230), (Rgb{255, 32, 64}));  // the picture's first quarter
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.find("nowhere.png"), std::string::npos);
 }
 
 TEST_F(SdlBackendTest, TheMouseActsAsTheFingerAndEscapeAsTheBackKey) {

@@ -26,8 +26,12 @@ SDL_Rect ToSdl(const engine::Rect& r) {
 
 }  // namespace
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), textures_(renderer), texts_(renderer, fonts) {}
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts,
+                                 DecodedPictures pictures)
+    : renderer_(renderer),
+      fonts_(fonts),
+      textures_(renderer, std::move(pictures)),
+      texts_(renderer, fonts) {}
 
 void DrawListPainter::Paint(const engine::DrawList& list, const ViewMapping& view) {
   SDL_RenderSetClipRect(renderer_, nullptr);

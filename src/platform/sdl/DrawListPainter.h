@@ -18,7 +18,8 @@ class FontLibrary;
 // masks. Runs of triangles that share a texture and a clip go to the renderer in one call.
 class DrawListPainter {
  public:
-  DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+  // `pictures` decoded ahead are drawn without being read again.
+  DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts, DecodedPictures pictures = {});
 
   void Paint(const engine::DrawList& list, const ViewMapping& view);
   // Draws again only the pixels of `area`: every item that reaches into it, clipped to it.

@@ -4,10 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
 
 #include "engine/Log.h"
+#include "platform/sdl/AsideJob.h"
 #include "platform/sdl/ChangedAreas.h"
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/FontLibrary.h"
@@ -44,21 +43,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     return fail(std::string("cannot read PNG pictures: ") + IMG_GetError());
 
-  // The fonts are looked up while the window and its renderer are made, the slowest steps of
-  // starting. The window shows once they are found: without them there is no point in it.
-  // The renderer's setting goes first, since the lookup reads the environment meanwhile.
+  // The fonts are looked up, and the first screen's pictures decoded, while the window and its
+  // renderer are made, the slowest steps of starting. The window shows once the fonts are
+  // found: without them there is no point in it. The renderer's setting goes first, since the
+  // lookup reads the environment meanwhile.
   WindowPicture::FillOnTheDrawingThread();
   std::unique_ptr<FontLibrary> fonts;
   std::string fontError;
-  auto lookUp = [&] {
+  AsideJob lookup([&] {
     fonts = FontLibrary::Create({options.fontPath, options.fontBoldPath}, &fontError);
-  };
-  std::jthread lookup;
-  try {
-    lookup = std::jthread(lookUp);
-  } catch (const std::system_error&) {
-    lookUp();  // no threads to be had (a browser may offer none): at once, then
-  }
+  });
+  DecodedPictures pictures;
+  AsideJob decoding([&] { pictures = DecodePictures(options.firstPictures); });
 
   backend->window_.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -72,7 +68,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!backend->renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
 
-  if (lookup.joinable()) lookup.join();
+  lookup.Wait();
+  decoding.Wait();
   if (!fonts) return fail(fontError);
   backend->fonts_ = std::move(fonts);
   backend->fonts_->PreferChinese(options.chinese);
@@ -80,7 +77,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 
   backend->measurer_ = std::make_unique<SdlTextMeasurer>(*backend->fonts_);
   backend->audio_ = std::make_unique<SdlAudio>();
-  backend->painter_ = std::make_unique<DrawListPainter>(backend->renderer_.get(), *backend->fonts_);
+  backend->painter_ = std::make_unique<DrawListPainter>(backend->renderer_.get(), *backend->fonts_,
+                                                        std::move(pictures));
   backend->picture_ =
       std::make_unique<WindowPicture>(backend->window_.get(), backend->renderer_.get());
   backend->frameShape_ = std::make_unique<FrameShape>();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace sdl {
 
@@ -18,6 +19,9 @@ struct SdlOptions {
   std::filesystem::path fontBoldPath;
   // The game's texts are Chinese: draw them with the simplified-Chinese faces.
   bool chinese = false;
+  // The picture files the first screen draws, decoded while the window opens so that its first
+  // frame need not wait for them. One that cannot be read is read again when drawn.
+  std::vector<std::filesystem::path> firstPictures;
 };
 
 }  // namespace sdl
