@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <emscripten.h>
 
 #include "platform/sdl/SdlBackend.h"
@@ -13,11 +12,6 @@ bool SdlBackend::ShowMessageBox(const std::string& message, const std::string&, 
   // The box hid the page's picture: the next frame is drawn whole.
   mustRedraw_ = true;
   return true;
-}
-
-void SdlBackend::ShowBusy(bool busy) {
-  if (busy && !busyCursor_) busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-  SDL_SetCursor(busy && busyCursor_ ? busyCursor_ : SDL_GetDefaultCursor());
 }
 
 }  // namespace sdl
