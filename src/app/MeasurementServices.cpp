@@ -37,6 +37,8 @@ std::unique_ptr<AnalyticsSender> MeasurementServices::Sender(const engine::Setti
                          *problem + "; events stay in the outbox");
     return nullptr;
   }
-  engine::Log::Info(std::string("analytics: events go to the collector of ") + kEndpointSetting);
-  return MakeAnalyticsSender(endpoint);
+  std::unique_ptr<AnalyticsSender> sender = MakeAnalyticsSender(endpoint);
+  if (sender)
+    engine::Log::Info(std::string("analytics: events go to the collector of ") + kEndpointSetting);
+  return sender;
 }

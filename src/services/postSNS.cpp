@@ -112,8 +112,8 @@ void postSNS::Post(ShareService::Network network, const std::string& appMissing)
     engine::Log::Error("postSNS: no share plugin");
     return;
   }
-  const std::string path = ImagePath().string();
-  if (!share->Share({network, message, url, path}, appMissing)) {
+  const ShareService::Post post{network, message, url, ImagePath().string()};
+  if (!share->Share(post, appMissing)) {
     engine::Log::Error(std::string("postSNS: the share plugin failed to post to ") +
                        ShareService::NetworkName(network));
     return;
@@ -122,6 +122,7 @@ void postSNS::Post(ShareService::Network network, const std::string& appMissing)
   NativeDialogs* dialogs = world().GetService<NativeDialogs>();
   permissionChecker* texts = scriptManager::Get<permissionChecker>(world());
   if (dialogs)
-    dialogs->ShowMessageBox(TextTable::Fill(TextTable::Text(world(), savedAt), "path", path),
-                            texts ? texts->ok : "OK", [](const std::string&) {});
+    dialogs->ShowMessageBox(
+        TextTable::Fill(TextTable::Text(world(), savedAt), "path", share->PictureLocation(post)),
+        texts ? texts->ok : "OK", [](const std::string&) {});
 }

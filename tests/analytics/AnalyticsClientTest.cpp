@@ -23,7 +23,8 @@ class AnalyticsClientTest : public ::testing::Test {
                                           size_t mostEvents = 100) {
     struct Shared : AnalyticsSender {
       std::shared_ptr<ScriptedSender> to;
-      std::optional<std::string> Send(const std::string& b, size_t n, std::stop_token s) override {
+      std::optional<std::string> Send(const std::string& b, size_t n,
+                                      const std::atomic<bool>& s) override {
         return to->Send(b, n, s);
       }
     };
@@ -131,6 +132,26 @@ TEST_F(AnalyticsClientTest, ASendUnderWayHoldsUpNeitherTheGameNorTheQuit) {
   EXPECT_EQ(client->Waiting(), 2u);
   client.reset();
   EXPECT_EQ(Client()->Waiting(), 2u);
+}
+
+// The browser build starts no threads: each event is in the outbox file as soon as it is
+// logged, and a collector given to such a client gets nothing, with one line saying so.
+TEST_F(AnalyticsClientTest, WithoutAWorkerTheOutboxIsWrittenAtOnceAndNothingIsSent) {
+  AnalyticsClient::Options options;
+  options.folder = folder_.Path();
+  options.clock = &clock_;
+  options.sender = std::make_unique<ScriptedSender>();
+  options.worker = false;
+  AnalyticsClient client(std::move(options));
+  client.LogEvent("app_open");
+  std::ifstream outbox(folder_ / AnalyticsOutbox::kFileName);
+  std::string line;
+  std::getline(outbox, line);
+  EXPECT_EQ(line, AnalyticsProtocol::EventRecord("app_open", "2026-01-05T09:00:00"));
+  EXPECT_EQ(client.Waiting(), 1u);
+  EXPECT_EQ(client.Sent(), 0u);
+  EXPECT_EQ(log_.Count("analytics: nothing is sent without a worker; events stay in the outbox"),
+            1);
 }
 
 TEST_F(AnalyticsClientTest, AFullOutboxRefusesTheNewEventWithOneLine) {

@@ -55,11 +55,11 @@ TEST(CurlAnalyticsSender, EveryOtherOutcomeIsARefusal) {
 TEST(CurlAnalyticsSender, GivesUpWhenTheAppQuits) {
   LocalCollector collector(Mode::Silent);
   CurlAnalyticsSender sender(collector.url(), {2000ms, 60'000ms});
-  std::stop_source quit;
+  std::atomic<bool> quit{false};
   std::optional<std::string> refusal;
-  std::thread worker([&] { refusal = sender.Send(kBatch, 2, quit.get_token()); });
+  std::thread worker([&] { refusal = sender.Send(kBatch, 2, quit); });
   EXPECT_TRUE(WaitUntil([&] { return !collector.Requests().empty(); }));
-  quit.request_stop();
+  quit = true;
   worker.join();
   EXPECT_EQ(refusal, "stopped: the app is quitting");
 }

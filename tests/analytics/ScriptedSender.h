@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -23,11 +22,16 @@ class ScriptedSender : public AnalyticsSender {
       : answers_(std::move(answers)), hold_(hold) {}
 
   std::optional<std::string> Send(const std::string& body, size_t count,
-                                  std::stop_token stop) override {
+                                  const std::atomic<bool>& stop) override {
     std::unique_lock lock(mutex_);
     calls_.push_back({body, count, Clock::now()});
     if (hold_) {
-      std::condition_variable_any().wait(lock, stop, [] { return false; });
+      // A real sender looks at `stop` while its transfer runs, about once a second.
+      while (!stop) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        lock.lock();
+      }
       return std::string("stopped");
     }
     if (answers_.empty()) return std::nullopt;

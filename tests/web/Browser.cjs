@@ -41,16 +41,21 @@ async function waitFrames(page, count, seconds = 30) {
                 from + count);
 }
 
+// The strip the advertising's banner takes below the layout once it has loaded (in the diner),
+// in canvas units (docs/architecture.md, "Advertising").
+const BANNER_STRIP = 100;
+
 // The page's position (CSS pixels) of a point in canvas units: the layout's centre is the
-// origin, y goes up, and the layout is letterboxed into the page.
-function toPage(viewport, x, y) {
-  const scale = Math.min(viewport.width / LAYOUT.width, viewport.height / LAYOUT.height);
-  return { x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale };
+// origin, y goes up, and the layout, with the banner's `strip` below it, is letterboxed into the
+// page.
+function toPage(viewport, x, y, strip = 0) {
+  const scale = Math.min(viewport.width / LAYOUT.width, viewport.height / (LAYOUT.height + strip));
+  return { x: viewport.width / 2 + x * scale, y: viewport.height / 2 - (y + strip / 2) * scale };
 }
 
-async function tap(page, x, y) {
+async function tap(page, x, y, strip = 0) {
   const viewport = page.viewport();
-  const at = toPage(viewport, x, y);
+  const at = toPage(viewport, x, y, strip);
   if (viewport.hasTouch) await page.touchscreen.tap(at.x, at.y);
   else await page.mouse.click(at.x, at.y);
 }
@@ -101,5 +106,30 @@ async function openWithStore(context, url, bytes, viewport = PHONE) {
   return open(context, url, viewport);
 }
 
+// The fraction of cells in rows [from, to) (fractions of the height) that `test` accepts.
+function share(grid, from, to, test) {
+  let hits = 0, all = 0;
+  for (let row = Math.floor(from * grid.rows); row < Math.ceil(to * grid.rows); row++)
+    for (let column = 0; column < grid.columns; column++, all++)
+      if (test(grid.cells[row * grid.columns + column])) hits++;
+  return hits / all;
+}
+const signRed = ([r, g, b]) => r > 150 && g < 100 && b < 100;
+// The house advertisement's close button (data/scenes/housead/00-housead.json), in canvas units.
+const HOUSE_AD_CLOSE = { x: 0, y: -274 };
+
+// Past the title as a player gets past it: a tap once the title shows (an earlier one only skips
+// the logo), again until the sign is gone. The tap is where the house advertisement's close
+// button is, which a player taps first while it shows; the title takes a tap anywhere.
+async function enter(page) {
+  for (let attempt = 0; attempt < 5; attempt++) {
+    await waitFrames(page, 45);
+    if (share(await grid(page.browserContext(), page), 0.2, 0.4, signRed) < 0.02) return;
+    await tap(page, HOUSE_AD_CLOSE.x, HOUSE_AD_CLOSE.y);
+  }
+  throw new Error("the title did not give way to the diner");
+}
+
 module.exports = {
-  openWithStore, LAYOUT, PHONE, launch, open, waitFor, waitFrames, toPage, tap, grid, difference };
+  openWithStore, LAYOUT, PHONE, BANNER_STRIP, launch, open, waitFor, waitFrames, toPage, tap, grid, difference,
+  share, signRed, enter };

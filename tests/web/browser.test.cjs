@@ -7,8 +7,11 @@ const fs = require("fs");
 const web = require("./Browser.cjs");
 
 const [url, seedStore] = process.argv.slice(2);
-// Where the menu bar's dish icon sits (data/scenes/main/40-windows.json), in canvas units.
+// Where the menu bar's dish icon sits (data/scenes/main/40-windows.json), in canvas units; in the
+// diner the banner's strip is below the layout.
 const MENU_FOOD = { x: -240, y: -488 };
+// The camera on the diner's floor (data/scenes/main/80-share.json), in canvas units.
+const CAMERA = { x: -262, y: -366 };
 let failures = 0;
 
 async function check(name, body) {
@@ -25,27 +28,8 @@ function expect(condition, message) {
   if (!condition) throw new Error(message);
 }
 
-// The fraction of cells in rows [from, to) (fractions of the height) that `test` accepts.
-function share(grid, from, to, test) {
-  let hits = 0, all = 0;
-  for (let row = Math.floor(from * grid.rows); row < Math.ceil(to * grid.rows); row++)
-    for (let column = 0; column < grid.columns; column++, all++)
-      if (test(grid.cells[row * grid.columns + column])) hits++;
-  return hits / all;
-}
+const { share, signRed, enter } = web;
 const dark = ([r, g, b]) => r + g + b < 30;
-const signRed = ([r, g, b]) => r > 150 && g < 100 && b < 100;
-
-// Past the title as a player gets past it: a tap once the title shows (an earlier one only skips
-// the logo), again until the sign is gone.
-async function enter(page) {
-  for (let attempt = 0; attempt < 5; attempt++) {
-    await web.waitFrames(page, 45);
-    if (share(await web.grid(page.browserContext(), page), 0.2, 0.4, signRed) < 0.02) return;
-    await web.tap(page, 0, 0);
-  }
-  throw new Error("the title did not give way to the diner");
-}
 
 async function prefsFile(page) {
   return page.evaluate(() => {
@@ -164,7 +148,7 @@ async function closeQuietly(page) {
     const answered = await back();
     expect(web.difference(answered, diner) < web.difference(answered, question) / 2,
            "a second back gesture did not close the question");
-    await web.tap(page, MENU_FOOD.x, MENU_FOOD.y);
+    await web.tap(page, MENU_FOOD.x, MENU_FOOD.y, web.BANNER_STRIP);
     await web.waitFrames(page, 30);
     const list = await web.grid(context, page);
     expect(web.difference(answered, list) > 8, "the tap on the dish icon did not open the list");
@@ -172,6 +156,44 @@ async function closeQuietly(page) {
 
   await check("no script error on the page", async () => {
     expect(page.errors.length === 0, page.errors.join("; "));
+  });
+
+  await check("the camera hands the picture to the downloads, opens the share page and says where the picture is", async () => {
+    const downloads = fs.mkdtempSync(require("path").join(require("os").tmpdir(), "diner-share-"));
+    try {
+      page = await web.open(context, url);
+      const cdp = await page.createCDPSession();
+      await cdp.send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+      const told = new Promise((resolve) => page.once("dialog", async (dialog) => {
+        resolve(dialog.message());
+        await dialog.accept();
+      }));
+      await enter(page);
+      await web.waitFrames(page, 30);
+      await web.tap(page, CAMERA.x, CAMERA.y, web.BANNER_STRIP);
+      // The share page opens in a tab of its own (which finds no network here).
+      await context.waitForTarget(
+          (target) => target.url().startsWith("https://twitter.com/intent/tweet?text="),
+          { timeout: 10000 }).catch(async () => {
+            const log = await page.evaluate(() => window.diner.log.slice(-8).join(" | "));
+            throw new Error(`no share page opened; the game's last lines: ${log}`);
+          });
+      const message = await Promise.race([told, new Promise((r) => setTimeout(r, 10000))]);
+      const name = (message || "").match(/\d{17}\.png/);
+      expect(name, `the game did not say where the picture is: ${message}`);
+      const file = require("path").join(downloads, name[0]);
+      for (let wait = 0; wait < 50 && !fs.existsSync(file); wait++)
+        await new Promise((r) => setTimeout(r, 100));
+      expect(fs.existsSync(file), `no download ${name[0]} (${fs.readdirSync(downloads)})`);
+      const png = fs.readFileSync(file);
+      // The signature, then the header's width and height: the canvas at the phone's size.
+      expect(png.toString("latin1", 1, 4) === "PNG", "the download is no PNG");
+      expect(png.readUInt32BE(16) === 1170 && png.readUInt32BE(20) === 2532,
+             `the picture is ${png.readUInt32BE(16)} x ${png.readUInt32BE(20)}, not the canvas`);
+      expect(page.errors.length === 0, page.errors.join("; "));
+    } finally {
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
   });
   await browser.close();
   if (failures) console.log(`${failures} failed`);

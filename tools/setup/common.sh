@@ -15,7 +15,7 @@ PACKAGES=(
 
 # The web build's (tools/web/build.sh): emscripten, the tools that make its sounds and fonts,
 # the source packages' tools, and the browser that tests it.
-WEB_PACKAGES=(emscripten dpkg-dev vorbis-tools fonttools optipng chromium)
+WEB_PACKAGES=(emscripten dpkg-dev vorbis-tools fonttools zopfli pngquant chromium)
 
 # Root runs the command itself; anyone else goes through sudo, which resets the environment, so
 # variables are passed on the command line.

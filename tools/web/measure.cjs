@@ -28,7 +28,7 @@ async function busyMinute(browser, viewport) {
   const context = await browser.createBrowserContext();
   const page = await web.openWithStore(context, url, fs.readFileSync(busyStore), viewport);
   await web.waitFrames(page, 120, 60);
-  await web.tap(page, 0, 0);
+  await web.enter(page);
   await web.waitFrames(page, 150);
   const start = await web.grid(context, page);
   const from = await page.evaluate(() => window.diner.steps.length);

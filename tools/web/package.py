@@ -105,12 +105,28 @@ def mirror(source: Path, target: Path, make, pattern, suffix=None):
                 path.unlink()
 
 
+# pngquant's answer when the fewer colours would look too different: the picture stays as it is.
+PNGQUANT_QUALITY_TOO_LOW = 99
+
+
 def optimise_picture(source: Path, out: Path):
-    """Pictures packed tighter, without a pixel changed (optipng), a fifth smaller."""
-    if out.exists():
-        out.unlink()
-    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", "-out", str(out), str(source)],
-                   check=True)
+    """Pictures packed tighter: each deflated as tightly as zopflipng can, without a pixel
+    changed. The drawn advertisements (ADS/), flat pictures that an advertising network would
+    send compressed with loss anyway, first go to at most 256 colours (pngquant), unless that
+    would cost them more than a fifth of their quality; they are half as big then."""
+    picture = source
+    if source.parent.name == "ADS":
+        quantised = out.with_name(out.stem + ".quantised.png")
+        done = subprocess.run(["pngquant", "--force", "--speed", "1", "--quality", "80-100",
+                               "--output", str(quantised), str(source)])
+        if done.returncode == 0:
+            picture = quantised
+        elif done.returncode != PNGQUANT_QUALITY_TOO_LOW:
+            fail(f"pngquant failed on {source}")
+    subprocess.run(["zopflipng", "-y", str(picture), str(out)], check=True,
+                   stdout=subprocess.DEVNULL)
+    if picture != source:
+        picture.unlink()
 
 
 def precompress(site: Path):

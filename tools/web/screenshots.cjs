@@ -30,10 +30,10 @@ async function shoot(page, name) {
     await page.close({ runBeforeUnload: false });
     page = await web.openWithStore(context, address, fs.readFileSync(seedStore));
     await web.waitFrames(page, 120, 60);
-    await web.tap(page, 0, 0);
+    await web.enter(page);
     await web.waitFrames(page, 150);
     await shoot(page, `${language}-diner`);
-    await web.tap(page, -240, -488);
+    await web.tap(page, -240, -488, web.BANNER_STRIP);
     await web.waitFrames(page, 45);
     await shoot(page, `${language}-dishes`);
     await context.close();

@@ -284,6 +284,11 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string* 
   return true;
 }
 
+void SdlBackend::ShowBusy(bool busy) {
+  if (busy && !busyCursor_) busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  SDL_SetCursor(busy && busyCursor_ ? busyCursor_ : SDL_GetDefaultCursor());
+}
+
 engine::Backend::Dpi SdlBackend::displayDpi() const {
   Dpi dpi;
   const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;

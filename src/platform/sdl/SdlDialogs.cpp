@@ -22,9 +22,4 @@ bool SdlBackend::ShowMessageBox(const std::string& message, const std::string& b
   return true;
 }
 
-void SdlBackend::ShowBusy(bool busy) {
-  if (busy && !busyCursor_) busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-  SDL_SetCursor(busy && busyCursor_ ? busyCursor_ : SDL_GetDefaultCursor());
-}
-
 }  // namespace sdl

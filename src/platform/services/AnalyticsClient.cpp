@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <system_error>
 
 #include "engine/Scheduler.h"
 #include "engine/WallClock.h"
@@ -37,12 +38,32 @@ AnalyticsClient::AnalyticsClient(Options options)
   }
   for (const std::string& problem : outbox_.Open()) engine::Log::Warning(problem);
   stored_ = outbox_.size();
-  worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  StartWorker();
+}
+
+void AnalyticsClient::StartWorker() {
+  if (options_.worker) {
+    try {
+      worker_ = std::thread([this] { Work(); });
+      return;
+    } catch (const std::system_error& e) {
+      engine::Log::Info(std::string("analytics: no worker thread (") + e.what() +
+                        "); the outbox is written as the events come");
+    }
+  }
+  if (options_.sender) {
+    engine::Log::Warning("analytics: nothing is sent without a worker; events stay in the outbox");
+    options_.sender.reset();
+  }
 }
 
 AnalyticsClient::~AnalyticsClient() {
   if (worker_.joinable()) {
-    worker_.request_stop();
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
     worker_.join();
   }
   RelayReports();
@@ -69,7 +90,12 @@ void AnalyticsClient::LogEvent(std::string_view name) {
                          " events): " + std::string(name) + " is not kept");
     return;
   }
-  wake_.notify_one();
+  if (worker_.joinable()) {
+    wake_.notify_one();
+  } else {
+    std::unique_lock lock(mutex_);
+    WriteQueued(lock);
+  }
   engine::Log::Info("analytics: event " + std::string(name) + " logged, " +
                     std::to_string(waiting) + " waiting in the outbox");
 }
@@ -105,21 +131,21 @@ void AnalyticsClient::RelayReports() {
     level == engine::Log::Level::Info ? engine::Log::Info(line) : engine::Log::Warning(line);
 }
 
-void AnalyticsClient::Work(std::stop_token stop) {
+void AnalyticsClient::Work() {
   std::unique_lock lock(mutex_);
   auto sendDue = [this] {
     return options_.sender && stored_ > 0 && std::chrono::steady_clock::now() >= nextTry_;
   };
-  auto due = [&] { return !queued_.empty() || sendDue(); };
+  auto due = [&] { return stop_ || !queued_.empty() || sendDue(); };
   while (true) {
     if (options_.sender && stored_ > 0)
-      wake_.wait_until(lock, stop, nextTry_, due);
+      wake_.wait_until(lock, nextTry_, due);
     else
-      wake_.wait(lock, stop, due);
+      wake_.wait(lock, due);
     // Also when stopping: an event handed over is never lost to the quit.
     WriteQueued(lock);
-    if (stop.stop_requested()) return;
-    if (sendDue()) SendBatch(lock, stop);
+    if (stop_) return;
+    if (sendDue()) SendBatch(lock);
   }
 }
 
@@ -138,11 +164,11 @@ void AnalyticsClient::WriteQueued(std::unique_lock<std::mutex>& lock) {
   }
 }
 
-void AnalyticsClient::SendBatch(std::unique_lock<std::mutex>& lock, std::stop_token stop) {
+void AnalyticsClient::SendBatch(std::unique_lock<std::mutex>& lock) {
   std::vector<std::string> records = outbox_.Front(options_.batchSize);
   lock.unlock();
   std::optional<std::string> refusal =
-      options_.sender->Send(AnalyticsProtocol::BatchBody(records), records.size(), stop);
+      options_.sender->Send(AnalyticsProtocol::BatchBody(records), records.size(), stop_);
   std::vector<std::string> problems;
   if (refusal) {
     retryWait_ =
@@ -158,7 +184,7 @@ void AnalyticsClient::SendBatch(std::unique_lock<std::mutex>& lock, std::stop_to
   if (!refusal) {
     sent_ += records.size();
     Report(engine::Log::Level::Info, {"analytics: the collector took " + events});
-  } else if (!stop.stop_requested()) {
+  } else if (!stop_) {
     Report(engine::Log::Level::Warning, {"analytics: " + events + " not sent (" + *refusal +
                                          "); next try in " + Seconds(retryWait_) + " s"});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -22,7 +23,9 @@ class WallClock;
 // is a sender (a collector is configured), leaves it in batches once the collector took it.
 // The frame's thread only hands events to a queue; a worker thread of the client writes the
 // outbox and sends, retrying after a failure with a wait that doubles each time. What the
-// worker has to say reaches the log on the frame's thread, which alone writes it.
+// worker has to say reaches the log on the frame's thread, which alone writes it. Without a
+// worker (asked for, or a build that cannot start threads: the browser's) the outbox is written
+// on the thread that logs the event, and nothing is sent.
 class AnalyticsClient : public AnalyticsService {
  public:
   struct Options {
@@ -34,10 +37,11 @@ class AnalyticsClient : public AnalyticsService {
     size_t batchSize = 50;
     std::chrono::milliseconds firstRetry{1000};
     std::chrono::milliseconds lastRetry{std::chrono::minutes(5)};
+    bool worker = true;
   };
 
   // Reads the outbox (on the calling thread, so that what it holds is known at once) and
-  // starts the worker.
+  // starts the worker, if it can.
   explicit AnalyticsClient(Options options);
   // Stops the worker (a send under way gives up within about a second), keeps in the outbox
   // what it had not written yet, and logs what it still had to say.
@@ -55,11 +59,12 @@ class AnalyticsClient : public AnalyticsService {
   size_t Sent() const;
 
  private:
-  void Work(std::stop_token stop);
+  void StartWorker();
+  void Work();
   // Writes the queued events into the outbox; then, when one is due, sends a batch. With the
   // lock held on entry and on return; it is let go for the disk and the network.
   void WriteQueued(std::unique_lock<std::mutex>& lock);
-  void SendBatch(std::unique_lock<std::mutex>& lock, std::stop_token stop);
+  void SendBatch(std::unique_lock<std::mutex>& lock);
   void Report(engine::Log::Level level, std::vector<std::string> lines);
 
   Options options_;
@@ -68,7 +73,8 @@ class AnalyticsClient : public AnalyticsService {
   std::chrono::steady_clock::time_point nextTry_{};
 
   mutable std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
+  std::atomic<bool> stop_{false};  // set (under the lock) when the client goes
   // Guarded by mutex_:
   std::deque<std::string> queued_;  // records handed over, not in the outbox yet
   size_t stored_ = 0;               // records in the outbox
@@ -76,5 +82,5 @@ class AnalyticsClient : public AnalyticsService {
   std::vector<std::string> logged_;
   std::vector<std::pair<engine::Log::Level, std::string>> reports_;
 
-  std::jthread worker_;  // last: it stops and joins before the rest goes
+  std::thread worker_;
 };

@@ -29,7 +29,7 @@ size_t KeepAnswer(char* data, size_t size, size_t count, void* answer) {
 
 // Called while a transfer runs (at least about once a second): a non-zero answer ends it.
 int StopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+  return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
 }
 
 struct HandleCloser {
@@ -47,7 +47,7 @@ CurlAnalyticsSender::CurlAnalyticsSender(std::string endpoint, Timeouts timeouts
 }
 
 std::optional<std::string> CurlAnalyticsSender::Send(const std::string& body, size_t count,
-                                                     std::stop_token stop) {
+                                                     const std::atomic<bool>& stop) {
   if (!CurlReady()) return std::string("libcurl could not be set up");
   std::unique_ptr<CURL, HandleCloser> curl(curl_easy_init());
   if (!curl) return std::string("libcurl could not make a handle");
@@ -73,7 +73,7 @@ std::optional<std::string> CurlAnalyticsSender::Send(const std::string& body, si
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, StopWhenAsked);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &stop);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stop));
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
   CURLcode result = curl_easy_perform(c);
   if (result == CURLE_ABORTED_BY_CALLBACK) return std::string("stopped: the app is quitting");

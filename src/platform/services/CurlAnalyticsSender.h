@@ -18,7 +18,7 @@ class CurlAnalyticsSender : public AnalyticsSender {
   explicit CurlAnalyticsSender(std::string endpoint, Timeouts timeouts);
 
   std::optional<std::string> Send(const std::string& body, size_t count,
-                                  std::stop_token stop) override;
+                                  const std::atomic<bool>& stop) override;
 
  private:
   std::string endpoint_;

@@ -50,6 +50,7 @@ bool DesktopShare::Share(const Post& post, const std::string& appMissing) {
     if (!appMissing.empty()) dialogs_.ShowMessageBox(appMissing, "OK", [](const std::string&) {});
     return false;
   }
+  OfferPicture(post);
   posted_.push_back(post);
   return true;
 }

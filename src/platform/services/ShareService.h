@@ -36,6 +36,9 @@ class ShareService : public engine::Object {
   virtual Permission permission() const = 0;
   // The posts handed over so far, oldest first.
   virtual const std::vector<Post>& posted() const = 0;
+  // Where the player finds the picture of a post handed over, to attach it by hand: the saved
+  // file, unless the plugin put it somewhere else for the player.
+  virtual std::string PictureLocation(const Post& post) const { return post.imagePath; }
 
   // The network's name as logs and the runner show it: "TWITTER", "Facebook", "LINE".
   static const char* NetworkName(Network network);
