@@ -417,11 +417,7 @@ void gameManager::RegisterInspection() {
                          return "";
                        });
   auto noArgs = [&](const char* name, void (gameManager::*op)()) {
-    inspector.AddCommand(name, this, name, [this, op](const auto& a) -> std::string {
-      if (!a.empty()) return "takes no arguments";
-      (this->*op)();
-      return "";
-    });
+    inspector.AddAction(name, this, [this, op] { (this->*op)(); });
   };
   noArgs("gameManager.GotoFeverMode", &gameManager::GotoFeverMode);
   noArgs("gameManager.GetPresent", &gameManager::GetPresent);

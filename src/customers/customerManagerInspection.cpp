@@ -30,12 +30,7 @@ void customerManager::RegisterInspection() {
     }
     return roster;
   });
-  inspector.AddCommand("customerManager.AddAllCustomer", this, "customerManager.AddAllCustomer",
-                       [this](const std::vector<std::string>& a) -> std::string {
-                         if (!a.empty()) return "takes no arguments";
-                         AddAllCustomer();
-                         return "";
-                       });
+  inspector.AddAction("customerManager.AddAllCustomer", this, [this] { AddAllCustomer(); });
   inspector.AddCommand("customerManager.CreateBackGroundCustomer", this,
                        "customerManager.CreateBackGroundCustomer N",
                        [this](const std::vector<std::string>& a) -> std::string {

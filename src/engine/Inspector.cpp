@@ -16,6 +16,16 @@ void Inspector::AddCommand(std::string name, const Object* owner, std::string us
       Command{Ref<Object>(const_cast<Object*>(owner)), std::move(usage), std::move(fn)};
 }
 
+void Inspector::AddAction(std::string name, const Object* owner, std::function<void()> action) {
+  std::string usage = name;
+  AddCommand(std::move(name), owner, std::move(usage),
+             [action = std::move(action)](const std::vector<std::string>& args) -> std::string {
+               if (!args.empty()) return "takes no arguments";
+               action();
+               return "";
+             });
+}
+
 nlohmann::json Inspector::Snapshot() const {
   nlohmann::json out = nlohmann::json::object();
   for (auto& [key, snap] : snapshots_)

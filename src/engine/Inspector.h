@@ -24,6 +24,8 @@ class Inspector {
 
   void AddSnapshot(std::string key, const Object* owner, SnapshotFn fn);
   void AddCommand(std::string name, const Object* owner, std::string usage, CommandFn fn);
+  // A command that takes no arguments (its usage is its name) and refuses any.
+  void AddAction(std::string name, const Object* owner, std::function<void()> action);
 
   // Every live snapshot key, with extra engine-wide keys added by the caller.
   nlohmann::json Snapshot() const;

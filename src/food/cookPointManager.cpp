@@ -160,12 +160,7 @@ void cookPointManager::RegisterInspection() {
     return nlohmann::json{{"lifeNow", lifeNow}, {"lifeMax", lifeMax}, {"nowTime", nowTime}};
   });
   auto noArgs = [&](const char* name, void (cookPointManager::*op)()) {
-    inspector.AddCommand(name, this, name,
-                         [this, op](const std::vector<std::string>& a) -> std::string {
-                           if (!a.empty()) return "takes no arguments";
-                           (this->*op)();
-                           return "";
-                         });
+    inspector.AddAction(name, this, [this, op] { (this->*op)(); });
   };
   noArgs("cookPointManager.FullRecover", &cookPointManager::FullRecover);
   noArgs("cookPointManager.AddMaxLife", &cookPointManager::AddMaxLife);

@@ -481,10 +481,5 @@ void tutorialManager::RegisterInspection() {
                           {"helpPage", pages ? pages->nowPage : -1},
                           {"panels", {panel(touchStop), panel(touchStop2)}}};
   });
-  inspector.AddCommand("tutorialManager.TapButton", this, "tutorialManager.TapButton",
-                       [this](const auto& args) -> std::string {
-                         if (!args.empty()) return "takes no arguments";
-                         TapButton();
-                         return "";
-                       });
+  inspector.AddAction("tutorialManager.TapButton", this, [this] { TapButton(); });
 }

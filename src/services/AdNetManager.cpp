@@ -147,11 +147,6 @@ void AdNetManager::Load() {
 }
 
 void AdNetManager::RegisterInspection() {
-  world().inspector().AddCommand("AdNetManager.ShowInterstitial", this,
-                                 "AdNetManager.ShowInterstitial",
-                                 [this](const auto& a) -> std::string {
-                                   if (!a.empty()) return "takes no arguments";
-                                   ShowInterstitial();
-                                   return "";
-                                 });
+  world().inspector().AddAction("AdNetManager.ShowInterstitial", this,
+                                [this] { ShowInterstitial(); });
 }

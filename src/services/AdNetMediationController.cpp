@@ -105,11 +105,6 @@ bool AdNetMediationController::TakeReward() {
 }
 
 void AdNetMediationController::RegisterInspection() {
-  world().inspector().AddCommand("AdNetMediationController.ShowRewardedVideo", this,
-                                 "AdNetMediationController.ShowRewardedVideo",
-                                 [this](const auto& a) -> std::string {
-                                   if (!a.empty()) return "takes no arguments";
-                                   ShowRewardedVideo();
-                                   return "";
-                                 });
+  world().inspector().AddAction("AdNetMediationController.ShowRewardedVideo", this,
+                                [this] { ShowRewardedVideo(); });
 }

@@ -67,12 +67,7 @@ void SnsIcon::RegisterMessages(engine::MessageTable& table) {
 
 void SnsIcon::Awake() {
   if (!snsWindowTemplate) return;
-  world().inspector().AddCommand("camera.CreateSnsWindow", this, "camera.CreateSnsWindow",
-                                 [this](const auto& args) -> std::string {
-                                   if (!args.empty()) return "takes no arguments";
-                                   CreateSnsWindow();
-                                   return "";
-                                 });
+  world().inspector().AddAction("camera.CreateSnsWindow", this, [this] { CreateSnsWindow(); });
 }
 
 void SnsIcon::Update() {

@@ -48,12 +48,7 @@ void postSNS::RegisterMessages(engine::MessageTable& table) {
 
 void postSNS::Awake() {
   world().DontDestroyOnLoad(gameObject());
-  world().inspector().AddCommand("postSNS.Share", this, "postSNS.Share",
-                                 [this](const auto& args) -> std::string {
-                                   if (!args.empty()) return "takes no arguments";
-                                   Share();
-                                   return "";
-                                 });
+  world().inspector().AddAction("postSNS.Share", this, [this] { Share(); });
 }
 
 void postSNS::Start() {

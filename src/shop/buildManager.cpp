@@ -264,10 +264,5 @@ void buildManager::RegisterInspection() {
                          Build(id, isRevival);
                          return "";
                        });
-  inspector.AddCommand("buildManager.BuildAll", this, "buildManager.BuildAll",
-                       [this](const std::vector<std::string>& a) -> std::string {
-                         if (!a.empty()) return "takes no arguments";
-                         BuildAll();
-                         return "";
-                       });
+  inspector.AddAction("buildManager.BuildAll", this, [this] { BuildAll(); });
 }

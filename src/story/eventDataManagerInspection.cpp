@@ -53,10 +53,5 @@ void eventDataManager::RegisterInspection() {
   eventCommand("OnEvent", &eventDataManager::OnEvent);
   eventCommand("StartEvent", &eventDataManager::StartEvent);
   eventCommand("deleteNew", &eventDataManager::deleteNew);
-  inspector.AddCommand("eventDataManager.OpenAllEvent", this, "eventDataManager.OpenAllEvent",
-                       [this](const std::vector<std::string>& a) -> std::string {
-                         if (!a.empty()) return "takes no arguments";
-                         OpenAllEvent();
-                         return "";
-                       });
+  inspector.AddAction("eventDataManager.OpenAllEvent", this, [this] { OpenAllEvent(); });
 }
