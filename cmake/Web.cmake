@@ -14,7 +14,9 @@ function(diner_web_library name)
   target_include_directories(PkgConfig::${name} INTERFACE
     ${DINER_WEB_PREFIX}/include ${DINER_WEB_PREFIX}/include/SDL2 ${DINER_WEB_PREFIX}/include/freetype2)
 endfunction()
-diner_web_library(SDL2 libSDL2_ttf.a libSDL2_image.a libSDL2_mixer.a libfreetype.a libSDL2.a)
+diner_web_library(SDL2 libSDL2_ttf.a libSDL2_image.a libfreetype.a libSDL2.a)
+# Linked in the browser, which opens no library while it runs; the desktop opens it late.
+diner_web_library(SDL2_MIXER libSDL2_mixer.a)
 diner_web_library(NETTLE libnettle.a)
 
 # The JSON library is headers only, but its folder is the system's /usr/include, whose C headers

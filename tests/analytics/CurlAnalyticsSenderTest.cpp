@@ -4,6 +4,7 @@
 
 #include "LocalCollector.h"
 #include "ScriptedSender.h"
+#include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
 #include "engine/WallClock.h"
 #include "platform/services/AnalyticsClient.h"
@@ -83,6 +84,36 @@ TEST(CurlAnalyticsSender, EventsOutlastAFailingCollector) {
   collector.SetMode(Mode::Take);
   ASSERT_TRUE(WaitUntil([&] { return client.Sent() == 3; }));
   EXPECT_EQ(client.Waiting(), 0u);
+}
+
+// Without libcurl every send is refused with the reason, and the events wait in the outbox
+// for a later start.
+TEST(CurlAnalyticsSender, WithoutLibcurlTheEventsStayInTheOutbox) {
+  engine::TempFolder folder;
+  engine::SimulatedWallClock clock(engine::ToTicks({2026, 1, 5, 9, 0, 0}));
+  LocalCollector collector(Mode::Take);
+  auto options = [&](std::unique_ptr<AnalyticsSender> sender) {
+    AnalyticsClient::Options o;
+    o.folder = folder.Path();
+    o.clock = &clock;
+    o.sender = std::move(sender);
+    return o;
+  };
+  engine::LogCapture log;
+  {
+    AnalyticsClient client(options(std::make_unique<CurlAnalyticsSender>(
+        collector.url(), Quick(), "libdiner-no-such-curl.so.4")));
+    for (int i = 0; i < 3; ++i) client.LogEvent("app_open");
+    ASSERT_TRUE(WaitUntil([&] {
+      client.RelayReports();
+      return log.Count("not sent (libdiner-no-such-curl.so.4 cannot be opened (") == 1;
+    }));
+    EXPECT_EQ(client.Waiting(), 3u);
+    EXPECT_EQ(client.Sent(), 0u);
+  }
+  EXPECT_TRUE(collector.Requests().empty());
+  AnalyticsClient later(options(nullptr));
+  EXPECT_EQ(later.Waiting(), 3u);
 }
 
 }  // namespace

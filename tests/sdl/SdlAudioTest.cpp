@@ -95,23 +95,35 @@ TEST(SdlAudio, MissingOrBrokenClipsAreReportedOnceAndSkipped) {
   EXPECT_EQ(log.Count("missing.ogg"), 1);
 }
 
-TEST(SdlAudio, WithoutASoundDeviceItSaysSoOnceAndPlaysNothing) {
-  UseDummyDrivers();
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  engine::TempFolder folder;
-  WriteQuietWav(folder / "quiet.wav");
-  LogCapture log;
-  {
-    SdlAudio audio;
-    audio.Open();
-    EXPECT_FALSE(audio.deviceOpen());
-    audio.PlayMusic(folder / "quiet.wav", true, 1);
-    audio.PlayEffect(2, folder / "quiet.wav", 1);
-    audio.PlaySpecial(folder / "quiet.wav", false, 1);
-    audio.StopSpecial();
+TEST(SdlAudio, WithoutASoundDeviceOrMixerItSaysSoOnceAndPlaysNothing) {
+  struct Case {
+    const char* what;
+    const char* audioDriver;
+    const char* mixerLibrary;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{"no device", "no-such-driver", SdlAudio::kMixerLibrary, "no sound device"},
+        Case{"no mixer", "dummy", "libdiner-no-such-mixer.so.0",
+             "no sound mixer (libdiner-no-such-mixer.so.0 cannot be opened"}}) {
+    SCOPED_TRACE(c.what);
+    UseDummyDrivers();
+    setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
+    engine::TempFolder folder;
+    WriteQuietWav(folder / "quiet.wav");
+    LogCapture log;
+    {
+      SdlAudio audio(c.mixerLibrary);
+      audio.Open();
+      EXPECT_FALSE(audio.deviceOpen());
+      audio.PlayMusic(folder / "quiet.wav", true, 1);
+      audio.PlayEffect(2, folder / "quiet.wav", 1);
+      audio.PlaySpecial(folder / "quiet.wav", false, 1);
+      audio.StopSpecial();
+    }
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count(c.line), 1);
   }
-  EXPECT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Count("no sound device"), 1);
   UseDummyDrivers();
 }
 

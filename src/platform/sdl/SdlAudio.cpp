@@ -7,8 +7,33 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/SharedLibrary.h"
+
+// The functions of SDL2_mixer the game calls; SDL_mixer.h gives their types and constants only.
+// (Its Mix_GetError is SDL's SDL_GetError.)
+#define DINER_MIXER_FUNCTIONS(F) \
+  F(Mix_Init)                    \
+  F(Mix_Quit)                    \
+  F(Mix_OpenAudio)               \
+  F(Mix_CloseAudio)              \
+  F(Mix_AllocateChannels)        \
+  F(Mix_LoadMUS)                 \
+  F(Mix_FreeMusic)               \
+  F(Mix_PlayMusic)               \
+  F(Mix_HaltMusic)               \
+  F(Mix_VolumeMusic)             \
+  F(Mix_LoadWAV_RW)              \
+  F(Mix_FreeChunk)               \
+  F(Mix_PlayChannelTimed)        \
+  F(Mix_HaltChannel)             \
+  F(Mix_Volume)
 
 namespace sdl {
+
+struct MixerFunctions {
+  DINER_LIBRARY_FUNCTIONS(DINER_MIXER_FUNCTIONS)
+};
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -20,22 +45,31 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
+SdlAudio::SdlAudio(std::string mixerLibrary) : mixerLibrary_(std::move(mixerLibrary)) {}
+
 void SdlAudio::Open() {
   if (tried_) return;
   tried_ = true;
+  mixer_ = std::make_unique<engine::LateLibrary<MixerFunctions>>(mixerLibrary_);
+  const MixerFunctions* mix = mixer_->functions();
+  if (!mix) {
+    engine::Log::Info("no sound mixer (" + mixer_->problem() + "); playing no sound");
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Log::Info(std::string("no sound device (") + SDL_GetError() + "); playing no sound");
     return;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-    engine::Log::Info(std::string("no sound device (") + Mix_GetError() + "); playing no sound");
-    Mix_Quit();
+  mix->Mix_Init(MIX_INIT_OGG);
+  if (mix->Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    engine::Log::Info(std::string("no sound device (") + SDL_GetError() + "); playing no sound");
+    mix->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(kEffectChannels + 1);
-  open_ = true;
+  mix->Mix_AllocateChannels(kEffectChannels + 1);
+  mix_ = mix;
+  engine::Log::Info(std::string("sound device open (") + SDL_GetCurrentAudioDriver() + ")");
   if (musicWaiting_) PlayMusic(musicWaiting_->clip, musicWaiting_->loop, musicWaiting_->volume);
   if (specialWaiting_)
     PlaySpecial(specialWaiting_->clip, specialWaiting_->loop, specialWaiting_->volume);
@@ -44,41 +78,41 @@ void SdlAudio::Open() {
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  if (!mix_) return;
+  mix_->Mix_HaltChannel(-1);
+  mix_->Mix_HaltMusic();
   // Sounds go before the device they play on.
   chunks_.clear();
   music_.reset();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_->Mix_CloseAudio();
+  mix_->Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::PlayMusic(const std::filesystem::path& clip, bool loop, float volume) {
   if (!tried_) musicWaiting_ = Waiting{clip, loop, volume};
-  if (!open_) return;
+  if (!mix_) return;
   if (clip != musicPath_ || !music_) {
-    Mix_HaltMusic();
-    music_.reset(Mix_LoadMUS(clip.c_str()));
+    mix_->Mix_HaltMusic();
+    music_ = MusicPtr(mix_->Mix_LoadMUS(clip.c_str()), mix_->Mix_FreeMusic);
     musicPath_ = clip;
   }
   if (!music_) {
-    ReportOnce(clip.string(), "cannot play music " + clip.string() + ": " + Mix_GetError());
+    ReportOnce(clip.string(), "cannot play music " + clip.string() + ": " + SDL_GetError());
     return;
   }
-  Mix_VolumeMusic(MixerVolume(volume));
-  Mix_PlayMusic(music_.get(), loop ? -1 : 1);
+  mix_->Mix_VolumeMusic(MixerVolume(volume));
+  mix_->Mix_PlayMusic(music_.get(), loop ? -1 : 1);
 }
 
 void SdlAudio::StopMusic() {
   musicWaiting_.reset();
-  if (open_) Mix_HaltMusic();
+  if (mix_) mix_->Mix_HaltMusic();
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
   if (musicWaiting_) musicWaiting_->volume = volume;
-  if (open_) Mix_VolumeMusic(MixerVolume(volume));
+  if (mix_) mix_->Mix_VolumeMusic(MixerVolume(volume));
 }
 
 void SdlAudio::PlayEffect(int channel, const std::filesystem::path& clip, float volume) {
@@ -97,23 +131,24 @@ void SdlAudio::PlaySpecial(const std::filesystem::path& clip, bool loop, float v
 
 void SdlAudio::StopSpecial() {
   specialWaiting_.reset();
-  if (open_) Mix_HaltChannel(kSpecialChannel);
+  if (mix_) mix_->Mix_HaltChannel(kSpecialChannel);
 }
 
 void SdlAudio::Play(int channel, const std::filesystem::path& clip, int loops, float volume) {
-  if (!open_) return;
+  if (!mix_) return;
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return;
-  Mix_Volume(channel, MixerVolume(volume));
-  Mix_PlayChannel(channel, chunk, loops);
+  mix_->Mix_Volume(channel, MixerVolume(volume));
+  mix_->Mix_PlayChannelTimed(channel, chunk, loops, -1);
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::filesystem::path& clip) {
   auto it = chunks_.find(clip);
   if (it == chunks_.end()) {
-    SdlPtr<Mix_Chunk> chunk(Mix_LoadWAV(clip.c_str()));
+    ChunkPtr chunk(mix_->Mix_LoadWAV_RW(SDL_RWFromFile(clip.c_str(), "rb"), 1),
+                   mix_->Mix_FreeChunk);
     if (!chunk)
-      ReportOnce(clip.string(), "cannot load sound " + clip.string() + ": " + Mix_GetError());
+      ReportOnce(clip.string(), "cannot load sound " + clip.string() + ": " + SDL_GetError());
     it = chunks_.emplace(clip, std::move(chunk)).first;
   }
   return it->second.get();

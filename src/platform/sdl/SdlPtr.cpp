@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlPtr.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 namespace sdl {
@@ -11,7 +10,5 @@ void SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(
 void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 void SdlDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 void SdlDeleter::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-void SdlDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void SdlDeleter::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 }  // namespace sdl

@@ -2,18 +2,15 @@
 
 #include <memory>
 
-// Owning pointers for the SDL objects the desktop backend keeps, so that every texture, font and
-// sound is freed exactly once and in the right order. The SDL types are only declared here:
-// headers outside this folder never see SDL itself.
+// Owning pointers for the SDL objects the desktop backend keeps, so that every texture and font
+// is freed exactly once and in the right order (sounds: SdlAudio). The SDL types are only declared
+// here: headers outside this folder never see SDL itself.
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
-struct Mix_Chunk;
-struct _Mix_Music;
-typedef struct _Mix_Music Mix_Music;
 
 namespace sdl {
 
@@ -23,8 +20,6 @@ struct SdlDeleter {
   void operator()(SDL_Texture* texture) const;
   void operator()(SDL_Surface* surface) const;
   void operator()(TTF_Font* font) const;
-  void operator()(Mix_Chunk* chunk) const;
-  void operator()(Mix_Music* music) const;
 };
 
 template <class T>
