@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/JsonText.h"
+
 namespace JsonPath {
 
 std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_view path,
@@ -50,9 +52,7 @@ std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_vie
   return *node;
 }
 
-std::string Show(const nlohmann::json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string Show(const nlohmann::json& value) { return engine::JsonText(value); }
 
 bool IsOperator(std::string_view op) {
   return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" ||

@@ -14,6 +14,7 @@
 #include "core/LegacyCipher.h"
 #include "engine/Camera.h"
 #include "engine/Inspector.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "shop/fever.h"
 #include "story/ZukanViews.h"
@@ -466,7 +467,7 @@ ScenarioRunner::Status ScenarioRunner::Play(double seconds) {
   engine::Log::RemoveListener(listener);
   if (!firstError.empty()) return Fail("the game logged an error while playing: " + firstError);
   if (!session_.running()) return Fail("the app ended while playing");
-  *options_.out << "play: " << player_->TallyJson().dump() << "\n";
+  *options_.out << "play: " << engine::JsonText(player_->TallyJson()) << "\n";
   return problem ? Fail(*problem) : kOk;
 }
 
@@ -533,13 +534,9 @@ nlohmann::json ScenarioRunner::Snapshot() {
 std::optional<nlohmann::json> ScenarioRunner::ParseJson(const std::string& text) {
   // The tokenizer has already taken the quotes off "Monday": what is not JSON is a text, if it
   // is UTF-8 (JSON's own check, so that the value can be shown again).
-  auto value = nlohmann::json::parse(text, nullptr, false);
+  auto value = engine::ParseJson(text);
   if (!value.is_discarded()) return value;
-  try {
-    nlohmann::json(text).dump();
-  } catch (const nlohmann::json::type_error&) {
-    return std::nullopt;
-  }
+  if (!engine::IsUtf8(text)) return std::nullopt;
   return nlohmann::json(text);
 }
 

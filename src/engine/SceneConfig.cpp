@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/JsonText.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ const nlohmann::json* Config::Take(std::string_view field, const char* expected,
   if (!Has(field)) return nullptr;
   const nlohmann::json& v = entry_.at(std::string(field));
   if (!(v.*check)()) {
-    Error(field, std::string("expected ") + expected + ", found " + v.dump());
+    Error(field, std::string("expected ") + expected + ", found " + JsonText(v));
     return nullptr;
   }
   return &v;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/GameObject.h"
+#include "engine/JsonText.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ std::vector<SceneFilePart> ReadSceneFolder(const std::filesystem::path& folder,
   std::vector<SceneFilePart> parts;
   for (auto& file : files) {
     std::ifstream in(file, std::ios::binary);
-    auto json = nlohmann::json::parse(in, nullptr, false, true);
+    auto json = ParseJson(in, true);
     if (json.is_discarded())
       errors.push_back(file.string() + ": not valid JSON");
     else

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
+
 namespace AnalyticsProtocol {
 namespace {
 
@@ -24,12 +26,11 @@ std::string HostOf(std::string_view authority) {
 }  // namespace
 
 std::string EventRecord(std::string_view name, std::string_view time) {
-  return nlohmann::json{{"name", name}, {"time", time}}.dump(
-      -1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return engine::JsonText({{"name", name}, {"time", time}});
 }
 
 bool IsEventRecord(std::string_view line) {
-  auto record = nlohmann::json::parse(line, nullptr, false);
+  auto record = engine::ParseJson(line);
   return record.is_object() && record.size() == 2 && record.contains("name") &&
          record["name"].is_string() && !record["name"].get_ref<const std::string&>().empty() &&
          record.contains("time") && record["time"].is_string();
@@ -44,13 +45,13 @@ std::string BatchBody(const std::vector<std::string>& records) {
 
 std::optional<std::string> RefusalOf(long status, std::string_view body, size_t count) {
   if (status < 200 || status > 299) return "the collector answered " + std::to_string(status);
-  auto answer = nlohmann::json::parse(body, nullptr, false);
+  auto answer = engine::ParseJson(body);
   if (!answer.is_object() || !answer.contains("accepted") ||
       !answer["accepted"].is_number_unsigned())
     return std::string("the collector's answer is not {\"accepted\": N}");
   if (answer["accepted"].get<size_t>() != count)
-    return "the collector took " + answer["accepted"].dump() + " of " + std::to_string(count) +
-           " events";
+    return "the collector took " + engine::JsonText(answer["accepted"]) + " of " +
+           std::to_string(count) + " events";
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
@@ -36,7 +37,7 @@ bool FileRemoteConfig::Read() {
     engine::Log::Info("remote configuration: no " + file.string() + ", the defaults hold");
     return false;
   }
-  nlohmann::json values = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json values = engine::ParseJson(in);
   if (!values.is_object()) {
     engine::Log::Warning("remote configuration: " + file.string() +
                          " is not a JSON object: the defaults hold");
@@ -47,7 +48,7 @@ bool FileRemoteConfig::Read() {
     if (value.is_string())
       read[key] = value.get<std::string>();
     else if (value.is_number())
-      read[key] = value.dump();
+      read[key] = engine::JsonText(value);
     else {
       engine::Log::Warning("remote configuration: " + key + " in " + file.string() +
                            " is neither a number nor a text: the defaults hold");

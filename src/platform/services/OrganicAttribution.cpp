@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -19,9 +20,8 @@ void OrganicAttribution::LoadConversionData(engine::World& world, const std::str
     answer = "no app identifier";
   } else {
     method = onData;
-    answer =
-        nlohmann::json{{"status", "Organic"}, {"appId", appId_}, {"message", "organic install"}}
-            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    answer = engine::JsonText(
+        {{"status", "Organic"}, {"appId", appId_}, {"message", "organic install"}});
   }
   // A service answers when it has heard back, never within the call.
   world.scheduler().NextFrame(this, [&world, callbackObject, method, answer] {

@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
+
 namespace OutsideText {
 namespace {
 
-std::string Escaped(const nlohmann::json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string Escaped(const nlohmann::json& value) { return engine::JsonText(value); }
 
 // The text with every byte sequence that is not UTF-8 replaced by U+FFFD and every control
 // character written as an escape (\n, \x1b), the rest as it is.
 std::string Printable(std::string_view text) {
-  std::string valid = nlohmann::json::parse(Escaped(std::string(text))).get<std::string>();
+  std::string valid = engine::ParseJson(Escaped(std::string(text))).get<std::string>();
   std::string printable;
   for (char c : valid) {
     auto byte = static_cast<unsigned char>(c);
