@@ -37,9 +37,13 @@ class MeasurementServicesTest : public ::testing::Test {
 
 TEST_F(MeasurementServicesTest, AWindowsRunSendsToTheConfiguredCollector) {
   settings_.Set(MeasurementServices::kEndpointSetting, collector_.url());
-  Lend(true).LogEvent("app_open");
+  AnalyticsService& analytics = Lend(true);
+  analytics.LogEvent("app_open");
   ASSERT_TRUE(WaitUntil([&] { return collector_.Requests().size() == 1; }));
   EXPECT_NE(collector_.Requests()[0].find(R"({"events":[{"name":"app_open")"), std::string::npos);
+  // The collector has the batch before the client has its answer: stopping in between would
+  // give the send up, and the batch would wait for the next start.
+  ASSERT_TRUE(WaitUntil([&] { return analytics.Waiting() == 0; }));
   services_.Stop();
   EXPECT_EQ(log_.Count("analytics: the collector took 1 event"), 1);
 }
