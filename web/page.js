@@ -6,7 +6,7 @@ const loading = document.getElementById("loading");
 const statusLine = document.getElementById("status");
 const fill = document.getElementById("fill");
 
-// What the browser test and the measurements read (tests/web, tools/web/measure.mjs).
+// What the browser test and the measurements read (tests/web, tools/web/measure.cjs).
 window.diner = { frames: 0, steps: [], firstFrameAt: null, log: [] };
 
 // Keeps the data folder (/save) in IndexedDB. Every save of the game ends by asking for a copy

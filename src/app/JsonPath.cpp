@@ -52,8 +52,6 @@ std::optional<nlohmann::json> Lookup(const nlohmann::json& root, std::string_vie
   return *node;
 }
 
-std::string Show(const nlohmann::json& value) { return engine::JsonText(value); }
-
 bool IsOperator(std::string_view op) {
   return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" ||
          op == "contains";
@@ -68,14 +66,15 @@ bool Compare(const nlohmann::json& a, std::string_view op, const nlohmann::json&
     if (a.is_array()) return std::find(a.begin(), a.end(), b) != a.end();
     if (a.is_string() && b.is_string())
       return a.get<std::string>().find(b.get<std::string>()) != std::string::npos;
-    if (problem) *problem = "contains wants a list or a text, not " + Show(a);
+    if (problem) *problem = "contains wants a list or a text, not " + engine::JsonText(a);
     return false;
   }
   bool ordered = (a.is_number() && b.is_number()) || (a.is_string() && b.is_string());
   if (!ordered || !IsOperator(op)) {
     if (problem)
-      *problem = IsOperator(op) ? "cannot order " + Show(a) + " and " + Show(b)
-                                : "unknown operator " + std::string(op);
+      *problem = IsOperator(op)
+                     ? "cannot order " + engine::JsonText(a) + " and " + engine::JsonText(b)
+                     : "unknown operator " + std::string(op);
     return false;
   }
   if (op == "<") return a < b;

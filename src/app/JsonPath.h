@@ -21,8 +21,4 @@ bool Compare(const nlohmann::json& actual, std::string_view op, const nlohmann::
 
 bool IsOperator(std::string_view op);
 
-// A value as one line of JSON. Texts may hold any bytes (the store keeps them as they are):
-// those that are not UTF-8 show as U+FFFD instead of stopping the runner.
-std::string Show(const nlohmann::json& value);
-
 }  // namespace JsonPath

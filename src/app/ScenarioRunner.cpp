@@ -264,7 +264,7 @@ void ScenarioRunner::DefineCommands() {
         if (a.size() == 4 && !(timeout = ScriptText::ParsePlayTime(a[3], &problem)))
           return ScriptError("timeout: " + problem);
         auto expected = ParseJson(a[2]);
-        if (!expected) return ScriptError("VALUE is not UTF-8 text: " + JsonPath::Show(a[2]));
+        if (!expected) return ScriptError("VALUE is not UTF-8 text: " + engine::JsonText(a[2]));
         std::string path = a[0], op = a[1];
         nlohmann::json value = *expected;
         return RunUntil(
@@ -344,14 +344,14 @@ void ScenarioRunner::DefineCommands() {
 
   // Inspection.
   commands_["snapshot"] = {0, 0, W::Running, [this](const Args&) {
-                             *options_.out << JsonPath::Show(Snapshot()) << "\n";
+                             *options_.out << engine::JsonText(Snapshot()) << "\n";
                              return kOk;
                            }};
   commands_["print"] = {1, 1, W::Running, [this](const Args& a) {
                           std::string problem;
                           auto v = JsonPath::Lookup(Snapshot(), a[0], &problem);
                           if (!v) return ScriptError(problem);
-                          *options_.out << a[0] << " = " << JsonPath::Show(*v) << "\n";
+                          *options_.out << a[0] << " = " << engine::JsonText(*v) << "\n";
                           return kOk;
                         }};
   commands_["expect"] = {3, 3, W::Running,
@@ -372,7 +372,7 @@ void ScenarioRunner::DefineCommands() {
   commands_["prefs"] = {0, 0, W::Any, [this](const Args&) {
                           engine::PlatformPrefs& prefs =
                               session_.running() ? *session_.prefs() : OfflinePrefs();
-                          *options_.out << JsonPath::Show(prefs.CommittedJson()) << "\n";
+                          *options_.out << engine::JsonText(prefs.CommittedJson()) << "\n";
                           return kOk;
                         }};
 }
@@ -544,12 +544,12 @@ ScenarioRunner::Status ScenarioRunner::Expect(const std::string& path, const std
                                               const std::string& text) {
   if (!JsonPath::IsOperator(op)) return ScriptError("unknown operator " + op);
   auto expected = ParseJson(text);
-  if (!expected) return ScriptError("VALUE is not UTF-8 text: " + JsonPath::Show(text));
+  if (!expected) return ScriptError("VALUE is not UTF-8 text: " + engine::JsonText(text));
   std::string problem;
   auto actual = JsonPath::Lookup(Snapshot(), path, &problem);
   if (!actual) return Fail(problem);
   if (!JsonPath::Compare(*actual, op, *expected, &problem))
-    return Fail(path + " " + op + " " + text + ", but it is " + JsonPath::Show(*actual) +
+    return Fail(path + " " + op + " " + text + ", but it is " + engine::JsonText(*actual) +
                 (problem.empty() ? "" : " (" + problem + ")"));
   return kOk;
 }

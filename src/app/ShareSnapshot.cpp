@@ -1,7 +1,6 @@
 #include "app/ShareSnapshot.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "app/FindComponent.h"
 #include "platform/services/NativeDialogs.h"
 #include "platform/services/ShareService.h"
 #include "services/postSNS.h"
@@ -9,8 +8,7 @@
 nlohmann::json ShareSnapshot(engine::World& world) {
   const ShareService* share = world.GetService<ShareService>();
   const NativeDialogs* dialogs = world.GetService<NativeDialogs>();
-  engine::GameObject* object = world.Find(postSNS::kObjectName);
-  const postSNS* poster = object ? object->GetComponent<postSNS>() : nullptr;
+  const postSNS* poster = FindComponent<postSNS>(world, postSNS::kObjectName);
   nlohmann::json posted = nlohmann::json::array();
   if (share)
     for (const ShareService::Post& p : share->posted())

@@ -7,20 +7,24 @@
 #include "presentation/PresentationTypes.h"
 #include "services/ServiceTypes.h"
 
-void BuildTitleScene(engine::World& world, engine::Scene&) {
+namespace {
+
+// The title and the house advertisement over it are made of the same kinds of components.
+engine::ComponentTypes TitleTypes() {
   engine::ComponentTypes types;
   engine::AddEngineTypes(types);
   AddCoreTypes(types);
   AddPresentationTypes(types);
   AddServiceTypes(types);
-  BuildScreen(world, "title", types);
+  return types;
+}
+
+}  // namespace
+
+void BuildTitleScene(engine::World& world, engine::Scene&) {
+  BuildScreen(world, "title", TitleTypes());
 }
 
 void BuildHouseAdScene(engine::World& world, engine::Scene&) {
-  engine::ComponentTypes types;
-  engine::AddEngineTypes(types);
-  AddCoreTypes(types);
-  AddPresentationTypes(types);
-  AddServiceTypes(types);
-  BuildScreen(world, "housead", types, false);
+  BuildScreen(world, "housead", TitleTypes(), false);
 }

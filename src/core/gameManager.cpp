@@ -100,8 +100,7 @@ void gameManager::Start() {
   ShowMoney();
   // A diner without advertising (a test's) has none: no video, no present.
   if (engine::GameObject* videos = world().Find(VideoReward::kObjectName))
-    for (engine::Component* c : videos->GetComponents<engine::Component>())
-      if (dynamic_cast<VideoReward*>(c)) videoReward_ = c;
+    videoReward_ = dynamic_cast<engine::Component*>(videos->GetComponent<VideoReward>());
 }
 
 void gameManager::Update() {

@@ -12,6 +12,7 @@
 #include "engine/SceneFields.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "presentation/AnyObjectExists.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TutorialGate.h"
 #include "services/AdNetMediationController.h"
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr float kSnapDistance = 2.5f;
-// Scene objects over which the icon takes no tap.
-constexpr const char* kReviewWindow = "ReviewWindow(Clone)";
-constexpr const char* kSnsWindow = "SnsWindow(Clone)";
 
 }  // namespace
 
@@ -85,8 +83,10 @@ void AdIcon::Update() {
 }
 
 void AdIcon::Tap() {
-  if (classWide(world()).gameManager.windowOpen > 0 || world().Find(kReviewWindow) ||
-      world().Find(kSnsWindow) || window || time < entryTime || !windowObj)
+  // Over the review and share windows the icon takes no tap.
+  if (classWide(world()).gameManager.windowOpen > 0 ||
+      AnyObjectExists(world(), {screenNames::kReviewWindow, screenNames::kSnsWindow}) || window ||
+      time < entryTime || !windowObj)
     return;
   PlaySE(world(), SoundManager::SE::BUTTON_OK);
   time = 0;

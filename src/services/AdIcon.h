@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "presentation/ScreenNames.h"
 
 namespace engine {
 class Config;
@@ -15,7 +16,7 @@ class SceneLinks;
 // (210 s after a time without a video). A tap opens the window that offers the video.
 class AdIcon : public engine::Behaviour<AdIcon> {
  public:
-  static constexpr const char* kWindowName = "AdPopWindow";
+  static constexpr const char* kWindowName = screenNames::kAdPopWindow;
 
   engine::Ref<engine::GameObject> windowObj;  // the AdWindow template
   engine::Ref<engine::GameObject> window;     // the window this icon opened

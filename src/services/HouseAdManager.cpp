@@ -1,12 +1,12 @@
 #include "services/HouseAdManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 #include "core/PreferenceStore.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/Random.h"
 #include "engine/SceneConfig.h"
 #include "engine/SceneFields.h"
@@ -27,9 +27,7 @@ namespace {
 constexpr int64_t kLongestWindowMinutes = 1'000'000'000'000;
 
 int64_t ReadSeconds(const std::string& text) {
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size()) return value;
+  if (auto value = engine::ParseNumber<int64_t>(text)) return *value;
   engine::Log::Warning(std::string(HouseAdPrefDef::HOUSEAD_SHOW_TIME) + " is not a number ('" +
                        text + "'): taken as 0");
   return 0;
@@ -82,8 +80,9 @@ void HouseAdManager::Start() {
   }
   const NetworkReachability* reach = world().GetService<NetworkReachability>();
   AdNetwork* network = world().GetService<AdNetwork>();
+  // Only a showing changes the keys (ShowTest counts it).
   const bool shows = reach && reach->IsReachable() && network && ShowTest();
-  Commit(prefs);
+  if (shows) Commit(prefs);
   if (!shows) {
     OnClickClosed();
     return;

@@ -5,6 +5,7 @@
 #include "core/ClassWide.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/TempFolder.h"
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -38,10 +39,7 @@ class ShareTest : public ::testing::Test {
 
   explicit ShareTest(std::unique_ptr<headless::HeadlessBackend> backend =
                          std::make_unique<headless::HeadlessBackend>())
-      : folder_(fs::temp_directory_path() / ("diner-share-" + std::to_string(::getpid()))),
-        backend_(std::move(backend)),
-        capture_(*backend_) {
-    fs::remove_all(folder_);
+      : backend_(std::move(backend)), capture_(*backend_) {
     world_ = std::make_unique<engine::World>(Lend());
     share_.LendTo(*world_);
     dialogs_.LendTo(*world_);
@@ -53,10 +51,7 @@ class ShareTest : public ::testing::Test {
     camera_ = world_->CreateObject(SnsIcon::kCamera)->AddComponent<SnsIcon>();
     Frames();
   }
-  ~ShareTest() override {
-    world_.reset();
-    fs::remove_all(folder_);
-  }
+  ~ShareTest() override { world_.reset(); }
 
   engine::Platform Lend() {
     engine::Platform platform;
@@ -82,7 +77,8 @@ class ShareTest : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  engine::TempFolder temp_;
+  const fs::path folder_ = temp_.Path();
   engine::SimulatedWallClock clock_{engine::ToTicks({2026, 1, 5, 13, 4, 5})};
   std::unique_ptr<headless::HeadlessBackend> backend_;
   RecordingShare share_;
@@ -150,8 +146,8 @@ TEST_F(ShareTest, TwoSharesWithinOneScreenshotTakeOnePictureAndPostItTwice) {
 }
 
 TEST(DirectoryUtils, DeletesOnlyTheMatchingFilesAndLogsEach) {
-  const fs::path folder = fs::temp_directory_path() / ("diner-dir-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  engine::TempFolder temp;
+  const fs::path& folder = temp.Path();
   ASSERT_TRUE(DirectoryUtils::SafeCreateDirectory(folder / "shots"));
   ASSERT_TRUE(DirectoryUtils::SafeCreateDirectory(folder / "shots"));
   for (const char* name : {"1.png", "2.png", "1.png.txt"}) std::ofstream(folder / "shots" / name);
@@ -167,7 +163,6 @@ TEST(DirectoryUtils, DeletesOnlyTheMatchingFilesAndLogsEach) {
   log.Clear();
   EXPECT_FALSE(DirectoryUtils::SafeCreateDirectory(folder / "shots" / "2.png" / "sub"));
   EXPECT_EQ(log.Lines().size(), 1u);
-  fs::remove_all(folder);
 }
 
 TEST_F(ShareTest, NothingIsTakenOrSharedWithoutThePermission) {

@@ -7,7 +7,6 @@
 
 #include "Painter.h"
 #include "Palette.h"
-#include "UiKit.h"
 
 // The network's advertisements sell apps of a make-believe studio, each in its own colours so
 // that they never pass for part of the diner; every one carries the network's mark in its

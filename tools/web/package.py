@@ -60,14 +60,17 @@ def characters() -> str:
 def subset_fonts(stage_fonts: Path, work: Path):
     stage_fonts.mkdir(parents=True, exist_ok=True)
     text = work / "characters.txt"
-    text.write_text(characters(), encoding="utf-8")
+    # Written only when the characters change: the fonts are cut again when it is newer.
+    chars = characters()
+    if not text.exists() or text.read_text(encoding="utf-8") != chars:
+        text.write_text(chars, encoding="utf-8")
     for weight in WEIGHTS:
         collection = FONT_FOLDER / f"NotoSansCJK-{weight}.ttc"
         if not collection.exists():
             fail(f"{collection} is missing (Debian package fonts-noto-cjk)")
         for name, index in FACES:
             out = stage_fonts / f"{name}-{weight}.otf"
-            if out.exists() and out.read_bytes() and not newer(out, text, collection):
+            if out.exists() and out.stat().st_size > 0 and not newer(out, text, collection):
                 continue
             subprocess.run(["pyftsubset", str(collection), f"--font-number={index}",
                             f"--text-file={text}", f"--output-file={out}", "--no-hinting",

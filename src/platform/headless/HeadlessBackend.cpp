@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
+#include "engine/World.h"
 #include "platform/headless/BlankPng.h"
 
 namespace headless {
@@ -16,9 +18,9 @@ unsigned char Channel(float value) {
 
 void HeadlessBackend::Present(engine::World& world) {
   screen_ = world.screenSize();
-  engine::DrawList frame;
-  world.CollectDrawList(frame);
-  background_ = frame.clearColor;
+  // The blank picture has only the camera's background: nothing need be drawn for it.
+  const engine::Camera* camera = world.mainCamera();
+  background_ = camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file, std::string* error) {

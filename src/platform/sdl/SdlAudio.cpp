@@ -48,8 +48,7 @@ int MixerVolume(float volume) {
 SdlAudio::SdlAudio(std::string mixerLibrary) : mixerLibrary_(std::move(mixerLibrary)) {}
 
 void SdlAudio::Open() {
-  if (tried_) return;
-  tried_ = true;
+  if (mixer_) return;
   mixer_ = std::make_unique<engine::LateLibrary<MixerFunctions>>(mixerLibrary_);
   const MixerFunctions* mix = mixer_->functions();
   if (!mix) {
@@ -90,7 +89,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::PlayMusic(const std::filesystem::path& clip, bool loop, float volume) {
-  if (!tried_) musicWaiting_ = Waiting{clip, loop, volume};
+  if (!mixer_) musicWaiting_ = Waiting{clip, loop, volume};
   if (!mix_) return;
   if (clip != musicPath_ || !music_) {
     mix_->Mix_HaltMusic();
@@ -125,7 +124,7 @@ void SdlAudio::PlayEffect(int channel, const std::filesystem::path& clip, float 
 }
 
 void SdlAudio::PlaySpecial(const std::filesystem::path& clip, bool loop, float volume) {
-  if (!tried_ && loop) specialWaiting_ = Waiting{clip, loop, volume};
+  if (!mixer_ && loop) specialWaiting_ = Waiting{clip, loop, volume};
   Play(kSpecialChannel, clip, loop ? -1 : 0, volume);
 }
 

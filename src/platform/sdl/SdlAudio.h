@@ -70,9 +70,9 @@ class SdlAudio : public engine::AudioBackend {
   using ChunkPtr = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
   std::string mixerLibrary_;
+  // Opened by the first Open, whether the device then opens or not.
   std::unique_ptr<engine::LateLibrary<MixerFunctions>> mixer_;
   const MixerFunctions* mix_ = nullptr;  // set once the device is open
-  bool tried_ = false;
   std::optional<Waiting> musicWaiting_, specialWaiting_;
   MusicPtr music_{nullptr, nullptr};
   std::filesystem::path musicPath_;

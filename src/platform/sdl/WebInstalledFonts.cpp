@@ -6,7 +6,7 @@ namespace sdl {
 namespace {
 
 // The page's data package brings the faces the game needs, cut down to the characters it shows
-// (tools/web/fonts.py): "Noto Sans CJK JP" bold is NotoSansCJKJP-Bold.otf.
+// (tools/web/package.py, subset_fonts): "Noto Sans CJK JP" bold is NotoSansCJKJP-Bold.otf.
 constexpr const char* kFontFolder = "/assets/fonts/";
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "engine/Log.h"
@@ -104,9 +105,10 @@ bool WindowPicture::KeepCanvas() {
 }
 
 void WindowPicture::Show(const std::vector<SDL_Rect>& areas, bool whole) {
-  const std::vector<SDL_Rect> everything{{0, 0, width_, height_}};
+  const SDL_Rect everything{0, 0, width_, height_};
   bool inPart = !whole && (way_ == Way::SoftwareSurface || way_ == Way::BackBuffer);
-  const std::vector<SDL_Rect>& shown = inPart ? areas : everything;
+  std::span<const SDL_Rect> shown =
+      inPart ? std::span<const SDL_Rect>(areas) : std::span<const SDL_Rect>(&everything, 1);
   pixelsShown_ = 0;
   for (const SDL_Rect& area : shown) pixelsShown_ += static_cast<long long>(area.w) * area.h;
   allPixelsShown_ += pixelsShown_;

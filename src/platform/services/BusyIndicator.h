@@ -12,7 +12,6 @@ class BusyIndicator : public engine::Object {
   ~BusyIndicator() override = default;
   virtual void Start() = 0;
   virtual void Stop() = 0;
-  virtual bool IsRunning() const = 0;
 
   void LendTo(engine::World& world);
 };

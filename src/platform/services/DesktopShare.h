@@ -22,7 +22,6 @@ class DesktopShare : public ShareService {
   static std::string Address(const Post& post);
 
   bool Share(const Post& post, const std::string& appMissing) override;
-  bool WritePermissionGranted() const override { return true; }
   void RequestWritePermission(const std::function<void(bool granted)>& answered) override {
     answered(true);
   }

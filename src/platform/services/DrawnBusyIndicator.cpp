@@ -4,10 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "platform/services/DrawnAdPresenter.h"
 
 namespace {
 
-constexpr int kSortingOrder = 45;  // above the advertisements
+constexpr int kSortingOrder = DrawnAdPresenter::kSortingOrder + 5;  // above the advertisements
 constexpr float kTurnEvery = 1.0f / 12;
 constexpr float kTurnDegrees = -30;
 
@@ -16,7 +17,7 @@ constexpr float kTurnDegrees = -30;
 DrawnBusyIndicator::DrawnBusyIndicator(engine::World& world) : world_(world) {}
 
 void DrawnBusyIndicator::Start() {
-  if (IsRunning()) return;
+  if (spinner_) return;
   engine::GameObject* spinner = world_.CreateObject(kObjectName);
   spinner->size = {112, 112};
   if (const engine::Camera* camera = world_.mainCamera()) {

@@ -17,7 +17,6 @@ class DrawnBusyIndicator : public BusyIndicator {
   explicit DrawnBusyIndicator(engine::World& world);
   void Start() override;
   void Stop() override;
-  bool IsRunning() const override { return spinner_.get() != nullptr; }
 
  private:
   engine::World& world_;

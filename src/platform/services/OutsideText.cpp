@@ -7,12 +7,10 @@
 namespace OutsideText {
 namespace {
 
-std::string Escaped(const nlohmann::json& value) { return engine::JsonText(value); }
-
 // The text with every byte sequence that is not UTF-8 replaced by U+FFFD and every control
 // character written as an escape (\n, \x1b), the rest as it is.
 std::string Printable(std::string_view text) {
-  std::string valid = engine::ParseJson(Escaped(std::string(text))).get<std::string>();
+  std::string valid = engine::ParseJson(engine::JsonText(std::string(text))).get<std::string>();
   std::string printable;
   for (char c : valid) {
     auto byte = static_cast<unsigned char>(c);
@@ -49,7 +47,7 @@ std::string ForLog(std::string_view text, size_t mostBytes) {
 }
 
 std::string ForLog(const std::map<std::string, std::string>& data, size_t mostBytes) {
-  return Cut(Escaped(nlohmann::json(data)), mostBytes);
+  return Cut(engine::JsonText(data), mostBytes);
 }
 
 }  // namespace OutsideText

@@ -10,7 +10,6 @@
 class RecordingShare : public ShareService {
  public:
   bool Share(const Post& post, const std::string& appMissing) override;
-  bool WritePermissionGranted() const override { return permission_ == Permission::GRANTED; }
   void RequestWritePermission(const std::function<void(bool granted)>& answered) override;
   Permission permission() const override { return permission_; }
   const std::vector<Post>& posted() const override { return posted_; }

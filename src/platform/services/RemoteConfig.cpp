@@ -1,8 +1,7 @@
 #include "platform/services/RemoteConfig.h"
 
-#include <charconv>
-
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/World.h"
 
 void RemoteConfig::SetDefaults(const std::map<std::string, int64_t>& defaults) {
@@ -15,9 +14,7 @@ int64_t RemoteConfig::GetLong(const std::string& key) const {
   auto it = active_.find(key);
   if (it == active_.end()) return byDefault;
   const std::string& text = it->second;
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size()) return value;
+  if (auto value = engine::ParseNumber<int64_t>(text)) return *value;
   engine::Log::Warning("remote configuration: " + key + " is not a whole number ('" + text +
                        "'): the default " + std::to_string(byDefault) + " holds");
   return byDefault;

@@ -30,7 +30,7 @@ class ShareService : public engine::Object {
   // network cannot be reached. False, with the reason logged, when the plugin failed.
   virtual bool Share(const Post& post, const std::string& appMissing) = 0;
   // Whether the platform lets the game save the picture.
-  virtual bool WritePermissionGranted() const = 0;
+  bool WritePermissionGranted() const { return permission() == Permission::GRANTED; }
   // Asks for it; `answered` hears whether it was granted.
   virtual void RequestWritePermission(const std::function<void(bool granted)>& answered) = 0;
   virtual Permission permission() const = 0;
