@@ -5,7 +5,6 @@
 
 ClassWide::ClassWide(engine::World& world)
     : preferenceStore(world.prefs(), world.dataFolder(),
-                      world.settings() ? world.settings()->GetString("legacyPrefsKey") : "",
-                      world.deviceId()) {}
+                      world.settingsOrNone().GetString("legacyPrefsKey"), world.deviceId()) {}
 
 ClassWide& classWide(engine::World& world) { return world.Shared<ClassWide>(); }

@@ -8,6 +8,7 @@
 #include "engine/CloneMap.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/Settings.h"
 #include "engine/TextMeasurer.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ World::World(Platform platform)
   persistent->name = "DontDestroyOnLoad";
   persistent->persistent = true;
   scenes_.push_back(std::move(persistent));
+}
+
+const Settings& World::settingsOrNone() const {
+  static const Settings kNone;
+  return platform_.settings ? *platform_.settings : kNone;
 }
 
 World::~World() {

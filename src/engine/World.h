@@ -126,6 +126,8 @@ class World {
   Inspector& inspector() { return inspector_; }
   // Null when the app lent none (unit tests of single components).
   Settings* settings() const { return platform_.settings; }
+  // The settings lent, or none at all when the app lent none: every read gives its default.
+  const Settings& settingsOrNone() const;
   PlatformPrefs* prefs() const { return platform_.prefs; }
   const std::filesystem::path& dataFolder() const { return platform_.dataFolder; }
   const std::string& deviceId() const { return platform_.deviceId; }

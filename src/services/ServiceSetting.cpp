@@ -5,6 +5,5 @@
 
 std::string ServiceSetting(const engine::World& world, const char* name,
                            const std::string& fallback) {
-  const engine::Settings* settings = world.settings();
-  return settings && settings->Has(name) ? settings->GetString(name) : fallback;
+  return world.settingsOrNone().GetString(name, fallback);
 }

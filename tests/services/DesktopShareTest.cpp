@@ -43,7 +43,7 @@ TEST(DesktopShare, OpensThePageOrShowsTheNetworksErrorText) {
 
   // A browser that refuses the page (as it refuses anything not http or https).
   class RefusingBrowser : public RecordingBrowser {
-    bool Open(const std::string&) override { return false; }
+    bool Launch(const std::string&) override { return false; }
   } refusing;
   DesktopShare broken(refusing, dialogs);
   EXPECT_FALSE(broken.Share({Network::LINE, "hi", "https://example.jp", "/d/1.png"}, "no LINE"));

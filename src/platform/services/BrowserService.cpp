@@ -18,6 +18,17 @@ bool BrowserService::IsWebAddress(std::string_view url) {
   return startsWithNoCase("http://") || startsWithNoCase("https://");
 }
 
+bool BrowserService::Open(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    engine::Log::Warning("browser: refused to open '" + url + "': not an http or https address");
+    return false;
+  }
+  if (!Launch(url)) return false;
+  opened_.push_back(url);
+  engine::Log::Info("browser: opened " + url);
+  return true;
+}
+
 void BrowserService::LendTo(engine::World& world) {
   world.SetService<BrowserService>(this);
   world.inspector().AddSnapshot("browser", this, [this] {

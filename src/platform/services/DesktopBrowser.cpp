@@ -5,11 +5,7 @@
 
 DesktopBrowser::DesktopBrowser(std::string opener) : opener_(std::move(opener)) {}
 
-bool DesktopBrowser::Open(const std::string& url) {
-  if (!IsWebAddress(url)) {
-    engine::Log::Warning("browser: refused to open '" + url + "': not an http or https address");
-    return false;
-  }
+bool DesktopBrowser::Launch(const std::string& url) {
   std::string error;
   pid_t pid = childProcess::Start({opener_, url}, &error);
   if (pid < 0) {
@@ -18,7 +14,5 @@ bool DesktopBrowser::Open(const std::string& url) {
   }
   // The opener hands the page to the browser and ends.
   childProcess::Detach(pid);
-  opened_.push_back(url);
-  engine::Log::Info("browser: opened " + url);
   return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/services/BrowserService.h"
 
@@ -11,10 +10,9 @@ class DesktopBrowser : public BrowserService {
  public:
   explicit DesktopBrowser(std::string opener = "xdg-open");
 
-  bool Open(const std::string& url) override;
-  const std::vector<std::string>& opened() const override { return opened_; }
+ protected:
+  bool Launch(const std::string& url) override;
 
  private:
   std::string opener_;
-  std::vector<std::string> opened_;
 };

@@ -30,8 +30,8 @@ engine::Vec2 ViewCentre(const engine::World& world, float* halfHeight) {
 
 DrawnAdPresenter::DrawnAdPresenter(engine::World& world)
     : world_(world),
-      language_(world.settings() ? world.settings()->GetString("language", "JPN") : "JPN"),
-      videoSeconds_(world.settings() ? world.settings()->GetFloat("adVideoSeconds", 15) : 15) {
+      language_(world.settingsOrNone().GetString("language", "JPN")),
+      videoSeconds_(world.settingsOrNone().GetFloat("adVideoSeconds", 15)) {
   if (language_ != "CHN") language_ = "JPN";
 }
 

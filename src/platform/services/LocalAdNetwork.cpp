@@ -7,24 +7,13 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 
-namespace {
-
-bool SettingOn(const engine::World& world, const char* name) {
-  const engine::Settings* settings = world.settings();
-  return !settings || settings->GetBool(name, true);
-}
-
-}  // namespace
-
 LocalAdNetwork::LocalAdNetwork(engine::World& world, std::unique_ptr<AdPresenter> presenter,
                                float defaultLoadSeconds)
     : world_(world),
       presenter_(std::move(presenter)),
-      loadSeconds_(world.settings()
-                       ? world.settings()->GetFloat("adLoadSeconds", defaultLoadSeconds)
-                       : defaultLoadSeconds),
-      reachable_(SettingOn(world, "adNetwork")),
-      fill_(SettingOn(world, "adFill")) {
+      loadSeconds_(world.settingsOrNone().GetFloat("adLoadSeconds", defaultLoadSeconds)),
+      reachable_(world.settingsOrNone().GetBool("adNetwork", true)),
+      fill_(world.settingsOrNone().GetBool("adFill", true)) {
   loadSeconds_ = std::max(0.0f, loadSeconds_);
 }
 

@@ -15,8 +15,7 @@ void ScriptedAdPresenter::Show(AdNetwork::Ad, AdNetwork::Format format,
 
 void ScriptedAdPresenter::PlayVideo(std::function<void(RewardedVideos::Event)> report) {
   using Event = RewardedVideos::Event;
-  const std::string how =
-      world_.settings() ? world_.settings()->GetString("adVideo", "reward") : std::string("reward");
+  const std::string how = world_.settingsOrNone().GetString("adVideo", "reward");
   std::vector<Event> events{Event::Opened, Event::Started};
   if (how == "leave")
     events.push_back(Event::LeftApplication);

@@ -16,8 +16,7 @@ ScriptedRemoteConfig::ScriptedRemoteConfig(engine::World& world) : world_(world)
 
 std::string ScriptedRemoteConfig::Setting(const std::string& name,
                                           const std::string& byDefault) const {
-  const engine::Settings* settings = world_.settings();
-  return settings ? settings->GetString(name, byDefault) : byDefault;
+  return world_.settingsOrNone().GetString(name, byDefault);
 }
 
 bool ScriptedRemoteConfig::DependenciesAvailable() const {
@@ -43,9 +42,9 @@ void ScriptedRemoteConfig::Fetch(FetchDone done) {
     if (outcome == "success") {
       fetched_.clear();
       for (const auto& [key, value] : defaults())
-        if (const engine::Settings* settings = world_.settings();
-            settings && settings->Has(kValuePrefix + key))
-          fetched_[key] = settings->GetString(kValuePrefix + key);
+        if (const engine::Settings& settings = world_.settingsOrNone();
+            settings.Has(kValuePrefix + key))
+          fetched_[key] = settings.GetString(kValuePrefix + key);
       result.status = FetchStatus::Success;
       result.fetchTime = time(0);
     } else if (outcome == "throttled") {

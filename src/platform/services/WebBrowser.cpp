@@ -6,11 +6,7 @@
 // In the browser the page itself opens the address, in a new tab; there is no opener program.
 DesktopBrowser::DesktopBrowser(std::string opener) : opener_(std::move(opener)) {}
 
-bool DesktopBrowser::Open(const std::string& url) {
-  if (!IsWebAddress(url)) {
-    engine::Log::Warning("browser: refused to open '" + url + "': not an http or https address");
-    return false;
-  }
+bool DesktopBrowser::Launch(const std::string& url) {
   // The opened page gets no hold on the game's page. A pop-up blocker's refusal gives no window.
   bool opened = EM_ASM_INT(
                     {
@@ -24,7 +20,5 @@ bool DesktopBrowser::Open(const std::string& url) {
     engine::Log::Warning("browser: the browser refused to open " + url);
     return false;
   }
-  opened_.push_back(url);
-  engine::Log::Info("browser: opened " + url);
   return true;
 }
